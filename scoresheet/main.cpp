@@ -1,0 +1,72 @@
+// scoresheet: reads three scores for each of five students and prints each
+// student's total, average and rank by total (equal totals share a rank),
+// then waits for Enter.
+#include <array>
+#include <cinttypes>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+int main()
+{
+    // Reads one number as "%d" does, but soundly: a number outside 32 bits
+    // fails like text does, and after one failure every read fails, so the
+    // variables keep what they held and the input stays where it stopped.
+    bool failed = false;
+    auto read = [&failed](std::int32_t& value) {
+        if (failed)
+            return;
+        int c = std::getchar();
+        while (c == ' ' || (c >= '\t' && c <= '\r'))
+            c = std::getchar();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+')
+            c = std::getchar();
+        bool digits = false;
+        std::int64_t magnitude = 0;
+        for (; c >= '0' && c <= '9'; c = std::getchar()) {
+            digits = true;
+            if (magnitude <= INT32_MAX) // past it, the value is out of range anyway
+                magnitude = magnitude * 10 + (c - '0');
+        }
+        std::ungetc(c, stdin);
+        const std::int64_t number = negative ? -magnitude : magnitude;
+        if (!digits || number < INT32_MIN || number > INT32_MAX) {
+            failed = true;
+            return;
+        }
+        value = static_cast<std::int32_t>(number);
+    };
+
+    std::int32_t kor = 0, eng = 0, mat = 0;
+    std::array<std::int64_t, 5> S{}; // three 32-bit scores can overflow 32 bits
+    std::array<float, 5> A{};
+
+    std::puts(" 점수를 입력하세요~");
+    std::fflush(stdout); // on a pipe, the prompt would wait in the buffer
+    for (std::size_t i = 0; i < 5; ++i) {
+        read(kor);
+        read(eng);
+        read(mat);
+        S[i] = std::int64_t{kor} + eng + mat;
+        A[i] = static_cast<float>(S[i]) / 3.0f;
+    }
+
+    for (std::size_t i = 0; i < 5; ++i) {
+        int rank = 1;
+        for (std::size_t j = 0; j < 5; ++j)
+            if (S[i] < S[j])
+                ++rank;
+        std::printf("번호:%zu  합계:%" PRId64 "  평균:%.2f  석차:%d\n", i + 1, S[i],
+                    static_cast<double>(A[i]), rank);
+    }
+
+    // A write that failed (a full disk, say) must not pass for success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("scoresheet: cannot write the results");
+        return 1;
+    }
+    std::getchar();
+    std::getchar();
+    return 0;
+}
