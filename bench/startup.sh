@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Instructions per run of each program on a fixed input, counted by callgrind
+# (the same count on a busy machine), beside the floor of bench/floor.c.
+# Usage: bench/startup.sh [build folder]   (default: build/default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/default}/bin
+target=1.25
+programs=(scoresheet)
+for program in "${programs[@]}"; do
+  [ -x "$bin/$program" ] || { echo "no $bin/$program: build it first (cmake --workflow --preset default)" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/floor" bench/floor.c
+
+# One dialogue per program, with the line ends its pause takes.
+input() {
+  case $1 in
+    floor) printf '\n' ;;
+    scoresheet) printf '80 85 85\n80 85 86\n80 80 80\n90 90 90\n70 70 70\n\n' ;;
+  esac
+}
+
+instructions() {
+  input "$(basename "$1")" >"$work/input"
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$work/input" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
+}
+
+floor=$(instructions "$work/floor")
+printf '%-12s %12s %8s\n' program instructions 'x floor'
+printf '%-12s %12d %8.2f\n' floor "$floor" 1
+over=0
+for program in "${programs[@]}"; do
+  count=$(instructions "$bin/$program")
+  ratio=$(awk -v c="$count" -v f="$floor" 'BEGIN { printf "%.2f", c / f }')
+  verdict=$(awk -v r="$ratio" -v t="$target" 'BEGIN { print (r <= t) ? "" : "over the target" }')
+  [ -z "$verdict" ] || over=1
+  printf '%-12s %12d %8s %s\n' "$program" "$count" "$ratio" "$verdict"
+done
+echo "target: at most $target x floor"
+exit $over
