@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,8 +22,7 @@
 
 extern char** environ;
 
-namespace
-{
+namespace {
 
 // Long enough for a sanitized build on a loaded machine; a program that
 // hangs is a failure, not a stuck test run.
@@ -36,8 +36,7 @@ long long now_ms()
 }
 
 // A started program, its standard input and output on pipes.
-class Program
-{
+class Program {
 public:
     // With `output_file`, standard output goes there instead of to a pipe.
     explicit Program(std::string_view name, const char* output_file = nullptr)
@@ -181,7 +180,7 @@ private:
     int input_ = -1, output_ = -1, errors_ = -1;
 };
 
-// One dialogue: what the user types, and every byte the program must answer.
+// One run: what the user types, and every byte the program must answer.
 struct Case {
     const char* program;
     const char* name;
@@ -189,17 +188,45 @@ struct Case {
     std::string output;
 };
 
-const std::string score_prompt = " 점수를 입력하세요~\n";
-const std::string score_input = "80 85 85\n80 85 86\n80 80 80\n90 90 90\n70 70 70\n";
-const std::string score_results = "번호:1  합계:250  평균:83.33  석차:3\n"
-                                  "번호:2  합계:251  평균:83.67  석차:2\n"
-                                  "번호:3  합계:240  평균:80.00  석차:4\n"
-                                  "번호:4  합계:270  평균:90.00  석차:1\n"
-                                  "번호:5  합계:210  평균:70.00  석차:5\n";
+// Each program's dialogue in three steps: what it writes before it reads,
+// what the user types up to the last number's line end, and what it then
+// writes before the pause waits for one more line.
+struct Dialogue {
+    const char* program;
+    std::string prompt, input, results;
+};
+
+const Dialogue scoresheet_dialogue{
+    "scoresheet",
+    " 점수를 입력하세요~\n",
+    "80 85 85\n80 85 86\n80 80 80\n90 90 90\n70 70 70\n",
+    "번호:1  합계:250  평균:83.33  석차:3\n"
+    "번호:2  합계:251  평균:83.67  석차:2\n"
+    "번호:3  합계:240  평균:80.00  석차:4\n"
+    "번호:4  합계:270  평균:90.00  석차:1\n"
+    "번호:5  합계:210  평균:70.00  석차:5\n",
+};
+const Dialogue trimavg_dialogue{
+    "trimavg",
+    "---- 점 수 입 력 ----\n",
+    "70 80 90 60 100 50 85 95 75 65\n",
+    " -----     데이타     ------\n"
+    "70 80 90 60 100 50 85 95 75 65 \n"
+    "최고점과 최저점을 제외한 \n"
+    "평균 : 77.50, 합계:770 \n",
+};
+const Dialogue quadsum_dialogue{
+    "quadsum",
+    " 정수 10개를 입력하세요~ \n",
+    "1 2 3 4 5 6 7 8 9 12\n",
+    "4 8 12 의 합 : 24\n",
+};
+const Dialogue dialogues[] = {scoresheet_dialogue, trimavg_dialogue, quadsum_dialogue};
 
 std::vector<Case> cases()
 {
-    const std::string averages_out = score_prompt + score_results;
+    const std::string& score_prompt = scoresheet_dialogue.prompt;
+    const std::string averages_out = score_prompt + scoresheet_dialogue.results;
     const std::string all_zero_out = score_prompt + "번호:1  합계:0  평균:0.00  석차:1\n"
                                                     "번호:2  합계:0  평균:0.00  석차:1\n"
                                                     "번호:3  합계:0  평균:0.00  석차:1\n"
@@ -210,9 +237,14 @@ std::vector<Case> cases()
                                                    "번호:3  합계:250  평균:83.33  석차:1\n"
                                                    "번호:4  합계:250  평균:83.33  석차:1\n"
                                                    "번호:5  합계:250  평균:83.33  석차:1\n";
+    // trimavg's fixed lines around the scores and the average line.
+    const std::string trim_head = trimavg_dialogue.prompt + " -----     데이타     ------\n";
+    const std::string trim_tail = "최고점과 최저점을 제외한 \n";
+    const std::string& quad_prompt = quadsum_dialogue.prompt;
+
     return {
-        // averages and ranks
-        {"scoresheet", "averages", score_input + "\n", averages_out},
+        // scoresheet: averages and ranks
+        {"scoresheet", "averages", scoresheet_dialogue.input + "\n", averages_out},
         {"scoresheet", "one_line", "80 85 85 80 85 86 80 80 80 90 90 90 70 70 70\n\n",
          averages_out},
         {"scoresheet", "one_number_per_line",
@@ -243,7 +275,7 @@ std::vector<Case> cases()
                         "번호:3  합계:0  평균:0.00  석차:2\n"
                         "번호:4  합계:0  평균:0.00  석차:2\n"
                         "번호:5  합계:0  평균:0.00  석차:2\n"},
-        // bad input: a failed read keeps its variable, and every later read fails
+        // scoresheet: a failed read keeps its variable, and every later read fails
         {"scoresheet", "text_first", "abc\n\n", all_zero_out},
         {"scoresheet", "sign_without_digits", "- 80 85 85\n\n", all_zero_out},
         {"scoresheet", "empty_input", "", all_zero_out},
@@ -266,27 +298,98 @@ std::vector<Case> cases()
         {"scoresheet", "far_above_32_bits", "80 85 85 99999999999 1 1\n\n", all_250_out},
         {"scoresheet", "beyond_64_bits", "80 85 85 -999999999999999999999999999999 1 1\n\n",
          all_250_out},
+
+        // trimavg: the display line and the trimmed average
+        {"trimavg", "scores", trimavg_dialogue.input + "\n",
+         trimavg_dialogue.prompt + trimavg_dialogue.results},
+        {"trimavg", "first_is_highest_and_padding", "90 80 70 60 50 40 30 20 10 5\n\n",
+         trim_head + "90 80 70 60 50 40 30 20 10  5 \n" + trim_tail + "평균 : 45.00, 합계:455 \n"},
+        {"trimavg", "ten_equal", "80 80 80 80 80 80 80 80 80 80\n\n",
+         trim_head + "80 80 80 80 80 80 80 80 80 80 \n" + trim_tail + "평균 : 80.00, 합계:800 \n"},
+        // an odd difference over 8 lies halfway: it goes to the even digit
+        {"trimavg", "halfway_down_to_even", "70 80 90 60 100 50 85 95 75 66\n\n",
+         trim_head + "70 80 90 60 100 50 85 95 75 66 \n" + trim_tail + "평균 : 77.62, 합계:771 \n"},
+        {"trimavg", "halfway_up_to_even", "70 80 90 60 100 50 85 95 75 68\n\n",
+         trim_head + "70 80 90 60 100 50 85 95 75 68 \n" + trim_tail + "평균 : 77.88, 합계:773 \n"},
+        // outside 0 to 100 the starting extremes stand in for a score
+        {"trimavg", "all_above_100", "200 200 200 200 200 200 200 200 200 200\n\n",
+         trim_head + "200 200 200 200 200 200 200 200 200 200 \n" + trim_tail +
+             "평균 : 212.50, 합계:2000 \n"},
+        {"trimavg", "all_below_0", "-8 -8 -8 -8 -8 -8 -8 -8 -8 -8\n\n",
+         trim_head + "-8 -8 -8 -8 -8 -8 -8 -8 -8 -8 \n" + trim_tail + "평균 : -9.00, 합계:-80 \n"},
+        {"trimavg", "total_beyond_32_bits",
+         "2147483647 2147483647 2147483647 2147483647 2147483647 "
+         "2147483647 2147483647 2147483647 2147483647 2147483647\n\n",
+         trim_head +
+             "2147483647 2147483647 2147483647 2147483647 2147483647 "
+             "2147483647 2147483647 2147483647 2147483647 2147483647 \n" +
+             trim_tail + "평균 : 2415919104.00, 합계:21474836470 \n"},
+        {"trimavg", "text_midway", "70 80 90 x 60\n\n",
+         trim_head + "70 80 90  0  0  0  0  0  0  0 \n" + trim_tail + "평균 : 18.75, 합계:240 \n"},
+        {"trimavg", "above_32_bits", "70 80 90 3000000000 60\n\n",
+         trim_head + "70 80 90  0  0  0  0  0  0  0 \n" + trim_tail + "평균 : 18.75, 합계:240 \n"},
+
+        // quadsum: the multiples of four and their sum
+        {"quadsum", "multiples", quadsum_dialogue.input + "\n",
+         quad_prompt + quadsum_dialogue.results},
+        {"quadsum", "no_multiple", "1 2 3 5 6 7 9 10 11 13\n\n", quad_prompt + "의 합 : 0\n"},
+        {"quadsum", "zero_and_negatives", "0 -8 -6 -4 1 2 3 5 7 -12\n\n",
+         quad_prompt + "0 -8 -4 -12 의 합 : -24\n"},
+        {"quadsum", "repeated_value", "4 1 1 1 4 1 1 1 1 1\n\n", quad_prompt + "4 4 의 합 : 8\n"},
+        {"quadsum", "sum_beyond_32_bits",
+         "2147483644 2147483644 2147483644 2147483644 2147483644 "
+         "2147483644 2147483644 2147483644 2147483644 -2147483648\n\n",
+         quad_prompt +
+             "2147483644 2147483644 2147483644 2147483644 2147483644 "
+             "2147483644 2147483644 2147483644 2147483644 -2147483648 의 합 : 17179869148\n"},
+        // values never read are 0, and 0 is a multiple of four
+        {"quadsum", "text_midway", "4 8 x 12\n\n",
+         quad_prompt + "4 8 0 0 0 0 0 0 0 0 의 합 : 12\n"},
+        {"quadsum", "above_32_bits", "4 4294967296 8\n\n",
+         quad_prompt + "4 0 0 0 0 0 0 0 0 0 의 합 : 4\n"},
     };
 }
 
-class DialogueTest : public testing::Test
+void check_case(const Case& c)
 {
-public:
-    explicit DialogueTest(Case c) : case_(std::move(c)) {}
+    Program program(c.program);
+    program.send(c.input);
+    const auto [output, errors, status] = program.finish();
+    EXPECT_EQ(output, c.output);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(status, 0);
+}
 
-    void TestBody() override
-    {
-        Program program(case_.program);
-        program.send(case_.input);
-        const auto [output, errors, status] = program.finish();
-        EXPECT_EQ(output, case_.output);
-        EXPECT_EQ(errors, "");
-        EXPECT_EQ(status, 0);
-    }
+// Every line shows before the program waits, on a pipe too, and the pause
+// waits for exactly one more line end.
+void check_pipe(const Dialogue& d)
+{
+    Program program(d.program);
+    EXPECT_EQ(program.read_output(d.prompt.size()), d.prompt);
+    program.send(d.input);
+    EXPECT_EQ(program.read_output(d.results.size()), d.results);
+    EXPECT_TRUE(program.waiting_after(200));
+    program.send("\n");
+    EXPECT_EQ(program.wait(), 0);
+}
 
-private:
-    Case case_;
-};
+// After a failed read the pause takes what is left instead of waiting.
+void check_bad_input_does_not_wait(const Dialogue& d)
+{
+    Program program(d.program);
+    program.send("80 85 x\n");
+    EXPECT_EQ(program.wait(), 0);
+}
+
+void check_failed_write(const Dialogue& d)
+{
+    Program program(d.program, "/dev/full");
+    program.send(d.input + "\n");
+    const auto [output, errors, status] = program.finish();
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(errors.rfind(std::string(d.program) + ": ", 0), 0u) << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
+}
 
 // The first line a program writes, as bytes, so that a build with the wrong
 // encoding cannot pass for the right one.
@@ -301,57 +404,57 @@ constexpr FirstLine first_lines[] = {
      "\x20\xec\xa0\x90\xec\x88\x98\xeb\xa5\xbc\x20\xec\x9e\x85\xeb\xa0\xa5\xed\x95\x98\xec\x84\xb8"
      "\xec\x9a\x94\x7e\n",
      "\x20\xc1\xa1\xbc\xf6\xb8\xa6\x20\xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4\x7e\n"},
+    {"trimavg",
+     "\x2d\x2d\x2d\x2d\x20\xec\xa0\x90\x20\xec\x88\x98\x20\xec\x9e\x85\x20\xeb\xa0\xa5\x20\x2d\x2d"
+     "\x2d\x2d\n",
+     "\x2d\x2d\x2d\x2d\x20\xc1\xa1\x20\xbc\xf6\x20\xc0\xd4\x20\xb7\xc2\x20\x2d\x2d\x2d\x2d\n"},
+    {"quadsum",
+     "\x20\xec\xa0\x95\xec\x88\x98\x20\x31\x30\xea\xb0\x9c\xeb\xa5\xbc\x20\xec\x9e\x85\xeb\xa0\xa5"
+     "\xed\x95\x98\xec\x84\xb8\xec\x9a\x94\x7e\x20\n",
+     "\x20\xc1\xa4\xbc\xf6\x20\x31\x30\xb0\xb3\xb8\xa6\x20\xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4"
+     "\x7e\x20\n"},
 };
 
-TEST(encoding, first_lines_are_the_built_encoding)
+void check_first_line(const FirstLine& line)
 {
     const bool cp949 = std::string_view(CONSOLE_ENCODING) == "CP949";
-    for (const auto& line : first_lines) {
-        const std::string_view expected = cp949 ? line.cp949 : line.utf8;
-        Program program(line.program);
-        EXPECT_EQ(program.read_output(expected.size()), expected) << line.program;
-    }
+    const std::string_view expected = cp949 ? line.cp949 : line.utf8;
+    Program program(line.program);
+    EXPECT_EQ(program.read_output(expected.size()), expected);
 }
 
-TEST(scoresheet, dialogue_on_a_pipe)
-{
-    Program program("scoresheet");
-    // The prompt comes before the program has anything to read.
-    EXPECT_EQ(program.read_output(score_prompt.size()), score_prompt);
-    program.send(score_input);
-    EXPECT_EQ(program.read_output(score_results.size()), score_results);
-    // The first pause character was the line end after the numbers; it waits for one more.
-    EXPECT_TRUE(program.waiting_after(200));
-    program.send("\n");
-    EXPECT_EQ(program.wait(), 0);
-}
+// A test made of a function, so that each row of a table is a test of its own.
+class Check : public testing::Test {
+public:
+    explicit Check(std::function<void()> body) : body_(std::move(body)) {}
+    void TestBody() override { body_(); }
 
-TEST(scoresheet, bad_input_does_not_wait)
-{
-    Program program("scoresheet");
-    program.send("80 85 x\n"); // the pause takes the "x" and the line end
-    EXPECT_EQ(program.wait(), 0);
-}
+private:
+    std::function<void()> body_;
+};
 
-TEST(scoresheet, failed_write_is_reported)
+void add(const char* program, const char* name, std::function<void()> body)
 {
-    Program program("scoresheet", "/dev/full");
-    program.send(score_input + "\n");
-    const auto [output, errors, status] = program.finish();
-    EXPECT_NE(status, 0);
-    EXPECT_EQ(errors.rfind("scoresheet: ", 0), 0u) << errors;
-    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
+    testing::RegisterTest(program, name, nullptr, nullptr, __FILE__, __LINE__,
+                          [body]() -> testing::Test* { return new Check(body); });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::signal(SIGPIPE,
-                SIG_IGN); // a program that stops reading shows in its output, not as a crash
+    // A program that stops reading shows in its output, not as the tests' crash.
+    std::signal(SIGPIPE, SIG_IGN);
     testing::InitGoogleTest(&argc, argv);
     for (const Case& c : cases())
-        testing::RegisterTest(c.program, c.name, nullptr, nullptr, __FILE__, __LINE__,
-                              [c]() -> testing::Test* { return new DialogueTest(c); });
+        add(c.program, c.name, [c] { check_case(c); });
+    for (const Dialogue& d : dialogues) {
+        add(d.program, "dialogue_on_a_pipe", [&d] { check_pipe(d); });
+        add(d.program, "failed_write_is_reported", [&d] { check_failed_write(d); });
+        if (!d.input.empty())
+            add(d.program, "bad_input_does_not_wait", [&d] { check_bad_input_does_not_wait(d); });
+    }
+    for (const FirstLine& line : first_lines)
+        add(line.program, "first_line_bytes", [&line] { check_first_line(line); });
     return RUN_ALL_TESTS();
 }

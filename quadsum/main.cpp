@@ -1,0 +1,66 @@
+// quadsum: reads ten integers and lists, in input order, those that are
+// multiples of four, followed by their sum; then waits for Enter.
+#include <array>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+
+int main()
+{
+    // Reads one number as "%d" does, but soundly: a number outside 32 bits
+    // fails like text does, and after one failure every read fails, so the
+    // variables keep what they held and the input stays where it stopped.
+    bool failed = false;
+    auto read = [&failed](std::int32_t& value) {
+        if (failed)
+            return;
+        int c = std::getchar();
+        while (c == ' ' || (c >= '\t' && c <= '\r'))
+            c = std::getchar();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+')
+            c = std::getchar();
+        bool digits = false;
+        std::int64_t magnitude = 0;
+        for (; c >= '0' && c <= '9'; c = std::getchar()) {
+            digits = true;
+            if (magnitude <= INT32_MAX) // past it, the value is out of range anyway
+                magnitude = magnitude * 10 + (c - '0');
+        }
+        std::ungetc(c, stdin);
+        const std::int64_t number = negative ? -magnitude : magnitude;
+        if (!digits || number < INT32_MIN || number > INT32_MAX) {
+            failed = true;
+            return;
+        }
+        value = static_cast<std::int32_t>(number);
+    };
+
+    std::array<std::int32_t, 10> ARRAY{};
+    const int count = 10;
+    std::int64_t sum = 0; // ten 32-bit values can overflow 32 bits
+
+    std::puts(" 정수 10개를 입력하세요~ ");
+    std::fflush(stdout); // on a pipe, the prompt would wait in the buffer
+    for (std::int32_t& value : ARRAY)
+        read(value);
+
+    for (int remaining = count; remaining > 0; --remaining) {
+        const std::int32_t value = ARRAY[static_cast<std::size_t>(count - remaining)];
+        const std::int32_t remainder = value % 4; // truncates: -8 is a multiple, -6 is not
+        if (remainder == 0) {
+            sum += value;
+            std::printf("%d ", value);
+        }
+    }
+    std::printf("의 합 : %" PRId64 "\n", sum);
+
+    // A write that failed (a full disk, say) must not pass for success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("quadsum: cannot write the results");
+        return 1;
+    }
+    std::getchar();
+    std::getchar();
+    return 0;
+}

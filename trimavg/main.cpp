@@ -1,0 +1,77 @@
+// trimavg: reads ten scores, shows them on one line, and prints their average
+// with the highest and the lowest left out, and the total of all ten; then
+// waits for Enter.
+#include <array>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+
+int main()
+{
+    // Reads one number as "%d" does, but soundly: a number outside 32 bits
+    // fails like text does, and after one failure every read fails, so the
+    // variables keep what they held and the input stays where it stopped.
+    bool failed = false;
+    auto read = [&failed](std::int32_t& value) {
+        if (failed)
+            return;
+        int c = std::getchar();
+        while (c == ' ' || (c >= '\t' && c <= '\r'))
+            c = std::getchar();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+')
+            c = std::getchar();
+        bool digits = false;
+        std::int64_t magnitude = 0;
+        for (; c >= '0' && c <= '9'; c = std::getchar()) {
+            digits = true;
+            if (magnitude <= INT32_MAX) // past it, the value is out of range anyway
+                magnitude = magnitude * 10 + (c - '0');
+        }
+        std::ungetc(c, stdin);
+        const std::int64_t number = negative ? -magnitude : magnitude;
+        if (!digits || number < INT32_MIN || number > INT32_MAX) {
+            failed = true;
+            return;
+        }
+        value = static_cast<std::int32_t>(number);
+    };
+
+    std::array<std::int32_t, 10> A{};
+    const int count = 10;
+    // Scores lie in 0 to 100, so the bounds themselves are the starting extremes.
+    std::int32_t lowest = 100, highest = 0;
+    std::int64_t total = 0; // ten 32-bit scores can overflow 32 bits
+
+    std::puts("---- 점 수 입 력 ----");
+    std::fflush(stdout); // on a pipe, the title would wait in the buffer
+    for (std::int32_t& score : A)
+        read(score);
+
+    std::puts(" -----     데이타     ------");
+    for (const std::int32_t score : A)
+        std::printf("%2d ", score);
+    std::puts("");
+
+    for (std::size_t k = 0; k < count; ++k) {
+        if (A[k] < lowest)
+            lowest = A[k];
+        if (A[k] > highest)
+            highest = A[k];
+        total += A[k];
+    }
+    const float average =
+        static_cast<float>(total - highest - lowest) / static_cast<float>(count - 2);
+
+    std::puts("최고점과 최저점을 제외한 ");
+    std::printf("평균 : %.2f, 합계:%" PRId64 " \n", static_cast<double>(average), total);
+
+    // A write that failed (a full disk, say) must not pass for success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("trimavg: cannot write the results");
+        return 1;
+    }
+    std::getchar();
+    std::getchar();
+    return 0;
+}
