@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/default}/bin
 target=1.25
-programs=(scoresheet trimavg quadsum)
+programs=(scoresheet trimavg quadsum paritycount rangesums)
 for program in "${programs[@]}"; do
   [ -x "$bin/$program" ] || { echo "no $bin/$program: build it first (cmake --workflow --preset default)" >&2; exit 2; }
 done
@@ -18,7 +18,7 @@ cc -O2 -o "$work/floor" bench/floor.c
 # One dialogue per program, with the line ends its pause takes.
 input() {
   case $1 in
-    floor) printf '\n' ;;
+    floor | paritycount | rangesums) printf '\n' ;;
     scoresheet) printf '80 85 85\n80 85 86\n80 80 80\n90 90 90\n70 70 70\n\n' ;;
     trimavg) printf '70 80 90 60 100 50 85 95 75 65\n\n' ;;
     quadsum) printf '1 2 3 4 5 6 7 8 9 12\n\n' ;;

@@ -108,7 +108,7 @@ public:
         input_ = -1;
     }
 
-    // What standard output holds once it has `size` bytes, has ended, or
+    // What standard output holds once it has at least `size` bytes, has ended, or
     // the patience has run out.
     std::string read_output(std::size_t size)
     {
@@ -221,7 +221,25 @@ const Dialogue quadsum_dialogue{
     "1 2 3 4 5 6 7 8 9 12\n",
     "4 8 12 의 합 : 24\n",
 };
-const Dialogue dialogues[] = {scoresheet_dialogue, trimavg_dialogue, quadsum_dialogue};
+// The programs with fixed data write everything before their pause.
+const Dialogue paritycount_dialogue{
+    "paritycount",
+    "*----- 원래 데이타 -----*\n"
+    " 0  5  7  3  9  1  8  8  3  4 11 \n"
+    "짝수의 개수: 3 , 홀수의 개수: 7\n",
+    "",
+    "",
+};
+const Dialogue rangesums_dialogue{
+    "rangesums",
+    "100부터 500까지 짝수의 합 : 60300, 개수 : 201\n"
+    "100부터 500까지 홀수의 합 : 60000, 개수 : 200\n"
+    "100부터 500까지 10의 배수의 합 : 12300, 개수 : 41\n",
+    "",
+    "",
+};
+const Dialogue dialogues[] = {scoresheet_dialogue, trimavg_dialogue, quadsum_dialogue,
+                              paritycount_dialogue, rangesums_dialogue};
 
 std::vector<Case> cases()
 {
@@ -347,6 +365,13 @@ std::vector<Case> cases()
          quad_prompt + "4 8 0 0 0 0 0 0 0 0 의 합 : 12\n"},
         {"quadsum", "above_32_bits", "4 4294967296 8\n\n",
          quad_prompt + "4 0 0 0 0 0 0 0 0 0 의 합 : 4\n"},
+
+        // the fixed-data programs: the same output whatever the input, and no wait at its end
+        {"paritycount", "table_and_counts", "\n", paritycount_dialogue.prompt},
+        {"paritycount", "end_of_input", "", paritycount_dialogue.prompt},
+        {"paritycount", "ignores_numbers", "1 2 3\n", paritycount_dialogue.prompt},
+        {"rangesums", "sums_and_counts", "\n", rangesums_dialogue.prompt},
+        {"rangesums", "end_of_input", "", rangesums_dialogue.prompt},
     };
 }
 
@@ -413,6 +438,18 @@ constexpr FirstLine first_lines[] = {
      "\xed\x95\x98\xec\x84\xb8\xec\x9a\x94\x7e\x20\n",
      "\x20\xc1\xa4\xbc\xf6\x20\x31\x30\xb0\xb3\xb8\xa6\x20\xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4"
      "\x7e\x20\n"},
+    {"paritycount",
+     "\x2a\x2d\x2d\x2d\x2d\x2d\x20\xec\x9b\x90\xeb\x9e\x98\x20\xeb\x8d\xb0\xec\x9d\xb4\xed\x83\x80"
+     "\x20\x2d\x2d\x2d\x2d\x2d\x2a\n",
+     "\x2a\x2d\x2d\x2d\x2d\x2d\x20\xbf\xf8\xb7\xa1\x20\xb5\xa5\xc0\xcc\xc5\xb8\x20\x2d\x2d\x2d\x2d"
+     "\x2d\x2a\n"},
+    {"rangesums",
+     "\x31\x30\x30\xeb\xb6\x80\xed\x84\xb0\x20\x35\x30\x30\xea\xb9\x8c\xec\xa7\x80\x20\xec\xa7\x9d"
+     "\xec\x88\x98\xec\x9d\x98\x20\xed\x95\xa9\x20\x3a\x20\x36\x30\x33\x30\x30\x2c\x20\xea\xb0\x9c"
+     "\xec\x88\x98\x20\x3a\x20\x32\x30\x31\n",
+     "\x31\x30\x30\xba\xce\xc5\xcd\x20\x35\x30\x30\xb1\xee\xc1\xf6\x20\xc2\xa6\xbc\xf6\xc0\xc7\x20"
+     "\xc7"
+     "\xd5\x20\x3a\x20\x36\x30\x33\x30\x30\x2c\x20\xb0\xb3\xbc\xf6\x20\x3a\x20\x32\x30\x31\n"},
 };
 
 void check_first_line(const FirstLine& line)
@@ -420,7 +457,7 @@ void check_first_line(const FirstLine& line)
     const bool cp949 = std::string_view(CONSOLE_ENCODING) == "CP949";
     const std::string_view expected = cp949 ? line.cp949 : line.utf8;
     Program program(line.program);
-    EXPECT_EQ(program.read_output(expected.size()), expected);
+    EXPECT_EQ(program.read_output(expected.size()).substr(0, expected.size()), expected);
 }
 
 // A test made of a function, so that each row of a table is a test of its own.

@@ -1,0 +1,34 @@
+// paritycount: shows a fixed table of eleven integers and counts the even and
+// the odd values among its last ten; then waits for Enter.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+int main()
+{
+    // Position 0 is shown but lies outside the count.
+    const std::array<std::int32_t, 11> ARRAY{0, 5, 7, 3, 9, 1, 8, 8, 3, 4, 11};
+    std::int32_t even = 0, odd = 0;
+
+    std::puts("*----- 원래 데이타 -----*");
+    for (const std::int32_t value : ARRAY)
+        std::printf("%2d ", value);
+    std::puts("");
+
+    for (std::size_t p = 1; p < 11; ++p) {
+        const std::int32_t remainder = ARRAY[p] % 2; // truncates: -3 leaves -1, still odd
+        if (remainder == 0)
+            ++even;
+        else
+            ++odd;
+    }
+    std::printf("짝수의 개수: %d , 홀수의 개수: %d\n", even, odd);
+
+    // A write that failed (a full disk, say) must not pass for success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::perror("paritycount: cannot write the results");
+        return 1;
+    }
+    std::getchar();
+    return 0;
+}
