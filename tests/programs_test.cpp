@@ -1,184 +1,34 @@
 // Runs the built programs as a user does: bytes on standard input, the exact
 // bytes back, the exit status. Each test is named program.case, so
-// `ctest -R '^scoresheet\.'` runs one program's.
+// `ctest -R '^scoresheet\.'` runs one program's. This file is compiled in the
+// programs' encoding, so one table of texts serves every build.
+#include "program.h"
+
 #include <gtest/gtest.h>
 
-// This file is compiled in the programs' encoding, so it keeps clear of
-// <chrono>: its C++20 part holds a text ("µs") that CP949 cannot encode.
-#include <csignal>
-#include <cstring>
-#include <ctime>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 namespace {
 
-// Long enough for a sanitized build on a loaded machine; a program that
-// hangs is a failure, not a stuck test run.
-constexpr long long patience_ms = 10'000;
-
-long long now_ms()
+// On Windows the C library writes each line end as CR LF, and Enter types CR
+// LF; the programs' text-mode input takes it as one line end.
+std::string native(std::string_view text)
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000LL + now.tv_nsec / 1'000'000;
+#ifdef _WIN32
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            lines += '\r';
+        lines += text[i];
+    }
+    return lines;
+#else
+    return std::string(text);
+#endif
 }
-
-// A started program, its standard input and output on pipes.
-class Program {
-public:
-    // With `output_file`, standard output goes there instead of to a pipe.
-    explicit Program(std::string_view name, const char* output_file = nullptr)
-    {
-        const std::string path = std::string(PROGRAM_DIR) + "/" + std::string(name);
-        int in[2], out[2], err[2];
-        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
-            throw std::runtime_error(std::strerror(errno));
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        if (output_file != nullptr)
-            posix_spawn_file_actions_addopen(&actions, 1, output_file, O_WRONLY, 0);
-        else
-            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-        // The tests ignore SIGPIPE; the program must meet a closed pipe as a user's would.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t pipe_signal;
-        sigemptyset(&pipe_signal);
-        sigaddset(&pipe_signal, SIGPIPE);
-        posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-        const int error = posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-        for (const int end : {in[0], out[1], err[1]})
-            close(end);
-        input_ = in[1];
-        output_ = out[0];
-        errors_ = err[0];
-        if (error != 0) {
-            pid_ = -1;
-            throw std::runtime_error(path + ": " + std::strerror(error));
-        }
-    }
-
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    ~Program()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        for (const int end : {input_, output_, errors_})
-            if (end >= 0)
-                close(end);
-    }
-
-    void send(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t sent = write(input_, bytes.data(), bytes.size());
-            if (sent < 0)
-                return; // the program has stopped reading: what it printed tells
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-    }
-
-    void close_input()
-    {
-        close(input_);
-        input_ = -1;
-    }
-
-    // What standard output holds once it has at least `size` bytes, has ended, or
-    // the patience has run out.
-    std::string read_output(std::size_t size)
-    {
-        std::string text;
-        const long long deadline = now_ms() + patience_ms;
-        while (text.size() < size && now_ms() < deadline && drain(output_, text)) {
-        }
-        return text;
-    }
-
-    // Closes standard input, reads both outputs to their end, and waits.
-    struct Outcome {
-        std::string output, errors;
-        int status;
-    };
-    Outcome finish()
-    {
-        close_input();
-        Outcome outcome{};
-        const long long deadline = now_ms() + patience_ms;
-        bool output_open = true, errors_open = true;
-        while ((output_open || errors_open) && now_ms() < deadline) {
-            if (output_open)
-                output_open = drain(output_, outcome.output);
-            if (errors_open)
-                errors_open = drain(errors_, outcome.errors);
-        }
-        outcome.status = wait();
-        return outcome;
-    }
-
-    // Whether the program is still running, waiting on its input, after `delay_ms`.
-    bool waiting_after(int delay_ms)
-    {
-        poll(nullptr, 0, delay_ms);
-        return waitpid(pid_, nullptr, WNOHANG) == 0;
-    }
-
-    // The exit status, or 128 plus the signal that ended the program.
-    int wait()
-    {
-        const long long deadline = now_ms() + patience_ms;
-        int status = 0;
-        pid_t done = 0;
-        while ((done = waitpid(pid_, &status, WNOHANG)) == 0 && now_ms() < deadline)
-            poll(nullptr, 0, 5);
-        if (done == 0)
-            return -1; // still running: the destructor ends it
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    // Appends what `fd` brings within a few milliseconds; false once it has ended.
-    static bool drain(int fd, std::string& text)
-    {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 10) <= 0)
-            return true; // nothing yet
-        char buffer[4096];
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            return false;
-        text.append(buffer, static_cast<std::size_t>(got));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int input_ = -1, output_ = -1, errors_ = -1;
-};
 
 // One run: what the user types, and every byte the program must answer.
 struct Case {
@@ -380,7 +230,7 @@ void check_case(const Case& c)
     Program program(c.program);
     program.send(c.input);
     const auto [output, errors, status] = program.finish();
-    EXPECT_EQ(output, c.output);
+    EXPECT_EQ(output, native(c.output));
     EXPECT_EQ(errors, "");
     EXPECT_EQ(status, 0);
 }
@@ -389,12 +239,13 @@ void check_case(const Case& c)
 // waits for exactly one more line end.
 void check_pipe(const Dialogue& d)
 {
+    const std::string prompt = native(d.prompt), results = native(d.results);
     Program program(d.program);
-    EXPECT_EQ(program.read_output(d.prompt.size()), d.prompt);
-    program.send(d.input);
-    EXPECT_EQ(program.read_output(d.results.size()), d.results);
+    EXPECT_EQ(program.read_output(prompt.size()), prompt);
+    program.send(native(d.input));
+    EXPECT_EQ(program.read_output(results.size()), results);
     EXPECT_TRUE(program.waiting_after(200));
-    program.send("\n");
+    program.send(native("\n"));
     EXPECT_EQ(program.wait(), 0);
 }
 
@@ -402,14 +253,14 @@ void check_pipe(const Dialogue& d)
 void check_bad_input_does_not_wait(const Dialogue& d)
 {
     Program program(d.program);
-    program.send("80 85 x\n");
+    program.send(native("80 85 x\n"));
     EXPECT_EQ(program.wait(), 0);
 }
 
 void check_failed_write(const Dialogue& d)
 {
-    Program program(d.program, "/dev/full");
-    program.send(d.input + "\n");
+    Program program(d.program, Program::Output::failing);
+    program.send(native(d.input + "\n"));
     const auto [output, errors, status] = program.finish();
     EXPECT_NE(status, 0);
     EXPECT_EQ(errors.rfind(std::string(d.program) + ": ", 0), 0u) << errors;
@@ -455,7 +306,7 @@ constexpr FirstLine first_lines[] = {
 void check_first_line(const FirstLine& line)
 {
     const bool cp949 = std::string_view(CONSOLE_ENCODING) == "CP949";
-    const std::string_view expected = cp949 ? line.cp949 : line.utf8;
+    const std::string expected = native(cp949 ? line.cp949 : line.utf8);
     Program program(line.program);
     EXPECT_EQ(program.read_output(expected.size()).substr(0, expected.size()), expected);
 }
@@ -480,8 +331,6 @@ void add(const char* program, const char* name, std::function<void()> body)
 
 int main(int argc, char** argv)
 {
-    // A program that stops reading shows in its output, not as the tests' crash.
-    std::signal(SIGPIPE, SIG_IGN);
     testing::InitGoogleTest(&argc, argv);
     for (const Case& c : cases())
         add(c.program, c.name, [c] { check_case(c); });

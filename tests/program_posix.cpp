@@ -1,0 +1,148 @@
+#include "program.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point deadline()
+{
+    return Clock::now() + std::chrono::milliseconds(Program::patience_ms);
+}
+
+// Appends what `fd` brings within a few milliseconds; false once it has ended.
+bool drain(int fd, std::string& text)
+{
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 10) <= 0)
+        return true; // nothing yet
+    char buffer[4096];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0)
+        return false;
+    text.append(buffer, static_cast<std::size_t>(got));
+    return true;
+}
+
+} // namespace
+
+Program::Program(std::string_view name, Output output)
+{
+    const std::string path = std::string(PROGRAM_DIR) + "/" + std::string(name);
+    // Writing to a program that has stopped reading must not end the tests.
+    std::signal(SIGPIPE, SIG_IGN);
+    int in[2], out[2], err[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::strerror(errno));
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    if (output == Output::failing)
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    // The tests ignore SIGPIPE; the program must meet a closed pipe as a user's would.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    const int error = posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    for (const int end : {in[0], out[1], err[1]})
+        close(end);
+    input_ = in[1];
+    output_ = out[0];
+    errors_ = err[0];
+    if (error != 0) {
+        pid_ = -1;
+        throw std::runtime_error(path + ": " + std::strerror(error));
+    }
+}
+
+Program::~Program()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    for (const int end : {input_, output_, errors_})
+        if (end >= 0)
+            close(end);
+}
+
+void Program::send(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t sent = write(input_, bytes.data(), bytes.size());
+        if (sent < 0)
+            return; // the program has stopped reading: what it printed tells
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+std::string Program::read_output(std::size_t size)
+{
+    std::string text;
+    const auto until = deadline();
+    while (text.size() < size && Clock::now() < until && drain(output_, text)) {
+    }
+    return text;
+}
+
+Program::Outcome Program::finish()
+{
+    close(input_);
+    input_ = -1;
+    Outcome outcome{};
+    const auto until = deadline();
+    bool output_open = true, errors_open = true;
+    while ((output_open || errors_open) && Clock::now() < until) {
+        if (output_open)
+            output_open = drain(output_, outcome.output);
+        if (errors_open)
+            errors_open = drain(errors_, outcome.errors);
+    }
+    outcome.status = wait();
+    return outcome;
+}
+
+bool Program::waiting_after(int delay_ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    return waitpid(pid_, nullptr, WNOHANG) == 0;
+}
+
+int Program::wait()
+{
+    const auto until = deadline();
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (done == 0)
+        return -1; // still running: the destructor ends it
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}

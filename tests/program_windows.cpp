@@ -1,0 +1,155 @@
+#include "program.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+
+// The programs lie beside this test program. Its own path is asked for
+// rather than built in, since a cross build under Wine knows only the
+// build machine's path.
+std::string program_path(std::string_view name)
+{
+    char self[MAX_PATH];
+    const DWORD size = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string path(self, size);
+    path.erase(path.find_last_of("\\/") + 1);
+    return path.append(name).append(".exe");
+}
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": error " + std::to_string(GetLastError()));
+}
+
+// Appends what the pipe has now, or waits a few milliseconds for it; false
+// once it has ended. Anonymous pipes cannot be polled, only peeked at.
+bool drain(HANDLE pipe, std::string& text)
+{
+    DWORD available = 0;
+    if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr))
+        return false; // the program has closed its end
+    if (available == 0) {
+        Sleep(5);
+        return true;
+    }
+    char buffer[4096];
+    DWORD got = 0;
+    if (!ReadFile(pipe, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr) ||
+        got == 0)
+        return false;
+    text.append(buffer, got);
+    return true;
+}
+
+} // namespace
+
+Program::Program(std::string_view name, Output output)
+{
+    const std::string path = program_path(name);
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE in_read, in_write, out_read, out_write, err_read, err_write;
+    if (!CreatePipe(&in_read, &in_write, &inherited, 0) ||
+        !CreatePipe(&out_read, &out_write, &inherited, 0) ||
+        !CreatePipe(&err_read, &err_write, &inherited, 0))
+        fail("CreatePipe");
+    // Our ends stay ours, or the program would hold its own input open.
+    for (HANDLE ours : {in_write, out_read, err_read})
+        SetHandleInformation(ours, HANDLE_FLAG_INHERIT, 0);
+    HANDLE child_out = out_write;
+    if (output == Output::failing) {
+        // Windows has no full device: a handle opened for reading only
+        // refuses every write just as surely.
+        CloseHandle(out_write);
+        child_out = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                OPEN_EXISTING, 0, nullptr);
+        if (child_out == INVALID_HANDLE_VALUE)
+            fail("NUL");
+    }
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in_read;
+    startup.hStdOutput = child_out;
+    startup.hStdError = err_write;
+    PROCESS_INFORMATION started{};
+    std::string command = "\"" + path + "\"";
+    const BOOL ok = CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                   nullptr, &startup, &started);
+    for (HANDLE theirs : {in_read, child_out, err_write})
+        CloseHandle(theirs);
+    input_ = in_write;
+    output_ = out_read;
+    errors_ = err_read;
+    if (!ok)
+        fail(path);
+    CloseHandle(started.hThread);
+    process_ = started.hProcess;
+}
+
+Program::~Program()
+{
+    if (process_ != nullptr) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, INFINITE);
+    }
+    for (HANDLE handle : {process_, input_, output_, errors_})
+        if (handle != nullptr)
+            CloseHandle(handle);
+}
+
+void Program::send(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD sent = 0;
+        if (!WriteFile(input_, bytes.data(), static_cast<DWORD>(bytes.size()), &sent, nullptr))
+            return; // the program has stopped reading: what it printed tells
+        bytes.remove_prefix(sent);
+    }
+}
+
+std::string Program::read_output(std::size_t size)
+{
+    std::string text;
+    const ULONGLONG until = GetTickCount64() + patience_ms;
+    while (text.size() < size && GetTickCount64() < until && drain(output_, text)) {
+    }
+    return text;
+}
+
+Program::Outcome Program::finish()
+{
+    CloseHandle(input_);
+    input_ = nullptr;
+    Outcome outcome{};
+    const ULONGLONG until = GetTickCount64() + patience_ms;
+    bool output_open = true, errors_open = true;
+    while ((output_open || errors_open) && GetTickCount64() < until) {
+        if (output_open)
+            output_open = drain(output_, outcome.output);
+        if (errors_open)
+            errors_open = drain(errors_, outcome.errors);
+    }
+    outcome.status = wait();
+    return outcome;
+}
+
+bool Program::waiting_after(int delay_ms)
+{
+    return WaitForSingleObject(process_, static_cast<DWORD>(delay_ms)) == WAIT_TIMEOUT;
+}
+
+int Program::wait()
+{
+    if (WaitForSingleObject(process_, patience_ms) != WAIT_OBJECT_0)
+        return -1; // still running: the destructor ends it
+    DWORD status = 0;
+    GetExitCodeProcess(process_, &status);
+    CloseHandle(process_);
+    process_ = nullptr;
+    return static_cast<int>(status);
+}
