@@ -1,6 +1,5 @@
 #include "program.h"
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "program.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #define WIN32_LEAN_AND_MEAN
@@ -38,8 +37,8 @@ bool drain(HANDLE pipe, std::string& text)
     }
     char buffer[4096];
     DWORD got = 0;
-    if (!ReadFile(pipe, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr) ||
-        got == 0)
+    // With bytes waiting, a read takes what is there without blocking.
+    if (!ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) || got == 0)
         return false;
     text.append(buffer, got);
     return true;
@@ -145,7 +144,7 @@ bool Program::waiting_after(int delay_ms)
 
 int Program::wait()
 {
-    if (WaitForSingleObject(process_, patience_ms) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(process_, static_cast<DWORD>(patience_ms)) != WAIT_OBJECT_0)
         return -1; // still running: the destructor ends it
     DWORD status = 0;
     GetExitCodeProcess(process_, &status);

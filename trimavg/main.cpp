@@ -3,6 +3,7 @@
 // waits for Enter.
 #include <array>
 #include <cinttypes>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -38,7 +39,7 @@ int main()
     };
 
     std::array<std::int32_t, 10> A{};
-    const int count = 10;
+    const std::size_t count = 10;
     // Scores lie in 0 to 100, so the bounds themselves are the starting extremes.
     std::int32_t lowest = 100, highest = 0;
     std::int64_t total = 0; // ten 32-bit scores can overflow 32 bits
