@@ -48,12 +48,17 @@ public:
 
 private:
 #ifdef _WIN32
-    void* process_ = nullptr; // HANDLEs, without <windows.h> in every test
-    void* input_ = nullptr;
-    void* output_ = nullptr;
-    void* errors_ = nullptr;
+    using Handle = void*; // a HANDLE, without <windows.h> in every test
+    static constexpr Handle none = nullptr;
+    Handle process_ = none;
 #else
+    using Handle = int; // a file descriptor
+    static constexpr Handle none = -1;
     int pid_ = -1;
-    int input_ = -1, output_ = -1, errors_ = -1;
 #endif
+    Handle input_ = none, output_ = none, errors_ = none;
+
+    void close_input();
+    // Appends what `stream` brings within a few milliseconds; false once it has ended.
+    static bool drain(Handle stream, std::string& text);
 };

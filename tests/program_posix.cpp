@@ -14,31 +14,6 @@
 
 extern char** environ;
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-Clock::time_point deadline()
-{
-    return Clock::now() + std::chrono::milliseconds(Program::patience_ms);
-}
-
-// Appends what `fd` brings within a few milliseconds; false once it has ended.
-bool drain(int fd, std::string& text)
-{
-    pollfd ready{fd, POLLIN, 0};
-    if (poll(&ready, 1, 10) <= 0)
-        return true; // nothing yet
-    char buffer[4096];
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got <= 0)
-        return false;
-    text.append(buffer, static_cast<std::size_t>(got));
-    return true;
-}
-
-} // namespace
-
 Program::Program(std::string_view name, Output output)
 {
     const std::string path = std::string(PROGRAM_DIR) + "/" + std::string(name);
@@ -91,6 +66,19 @@ Program::~Program()
             close(end);
 }
 
+bool Program::drain(Handle stream, std::string& text)
+{
+    pollfd ready{stream, POLLIN, 0};
+    if (poll(&ready, 1, 10) <= 0)
+        return true; // nothing yet
+    char buffer[4096];
+    const ssize_t got = read(stream, buffer, sizeof buffer);
+    if (got <= 0)
+        return false;
+    text.append(buffer, static_cast<std::size_t>(got));
+    return true;
+}
+
 void Program::send(std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -101,30 +89,10 @@ void Program::send(std::string_view bytes)
     }
 }
 
-std::string Program::read_output(std::size_t size)
-{
-    std::string text;
-    const auto until = deadline();
-    while (text.size() < size && Clock::now() < until && drain(output_, text)) {
-    }
-    return text;
-}
-
-Program::Outcome Program::finish()
+void Program::close_input()
 {
     close(input_);
-    input_ = -1;
-    Outcome outcome{};
-    const auto until = deadline();
-    bool output_open = true, errors_open = true;
-    while ((output_open || errors_open) && Clock::now() < until) {
-        if (output_open)
-            output_open = drain(output_, outcome.output);
-        if (errors_open)
-            errors_open = drain(errors_, outcome.errors);
-    }
-    outcome.status = wait();
-    return outcome;
+    input_ = none;
 }
 
 bool Program::waiting_after(int delay_ms)
@@ -135,10 +103,11 @@ bool Program::waiting_after(int delay_ms)
 
 int Program::wait()
 {
-    const auto until = deadline();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(patience_ms);
     int status = 0;
     pid_t done = 0;
-    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 && Clock::now() < until)
+    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (done == 0)
         return -1; // still running: the destructor ends it

@@ -24,26 +24,6 @@ std::string program_path(std::string_view name)
     throw std::runtime_error(what + ": error " + std::to_string(GetLastError()));
 }
 
-// Appends what the pipe has now, or waits a few milliseconds for it; false
-// once it has ended. Anonymous pipes cannot be polled, only peeked at.
-bool drain(HANDLE pipe, std::string& text)
-{
-    DWORD available = 0;
-    if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr))
-        return false; // the program has closed its end
-    if (available == 0) {
-        Sleep(5);
-        return true;
-    }
-    char buffer[4096];
-    DWORD got = 0;
-    // With bytes waiting, a read takes what is there without blocking.
-    if (!ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) || got == 0)
-        return false;
-    text.append(buffer, got);
-    return true;
-}
-
 } // namespace
 
 Program::Program(std::string_view name, Output output)
@@ -101,6 +81,25 @@ Program::~Program()
             CloseHandle(handle);
 }
 
+// Anonymous pipes cannot be polled, only peeked at.
+bool Program::drain(Handle stream, std::string& text)
+{
+    DWORD available = 0;
+    if (!PeekNamedPipe(stream, nullptr, 0, nullptr, &available, nullptr))
+        return false; // the program has closed its end
+    if (available == 0) {
+        Sleep(5);
+        return true;
+    }
+    char buffer[4096];
+    DWORD got = 0;
+    // With bytes waiting, a read takes what is there without blocking.
+    if (!ReadFile(stream, buffer, sizeof buffer, &got, nullptr) || got == 0)
+        return false;
+    text.append(buffer, got);
+    return true;
+}
+
 void Program::send(std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -111,30 +110,10 @@ void Program::send(std::string_view bytes)
     }
 }
 
-std::string Program::read_output(std::size_t size)
-{
-    std::string text;
-    const ULONGLONG until = GetTickCount64() + patience_ms;
-    while (text.size() < size && GetTickCount64() < until && drain(output_, text)) {
-    }
-    return text;
-}
-
-Program::Outcome Program::finish()
+void Program::close_input()
 {
     CloseHandle(input_);
-    input_ = nullptr;
-    Outcome outcome{};
-    const ULONGLONG until = GetTickCount64() + patience_ms;
-    bool output_open = true, errors_open = true;
-    while ((output_open || errors_open) && GetTickCount64() < until) {
-        if (output_open)
-            output_open = drain(output_, outcome.output);
-        if (errors_open)
-            errors_open = drain(errors_, outcome.errors);
-    }
-    outcome.status = wait();
-    return outcome;
+    input_ = none;
 }
 
 bool Program::waiting_after(int delay_ms)
