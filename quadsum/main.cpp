@@ -1,5 +1,6 @@
 // quadsum: reads ten integers and lists, in input order, those that are
 // multiples of four, followed by their sum; then waits for Enter.
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdint>
@@ -7,9 +8,10 @@
 
 int main()
 {
-    // Reads one number as "%d" does, but soundly: a number outside 32 bits
-    // fails like text does, and after one failure every read fails, so the
-    // variables keep what they held and the input stays where it stopped.
+    // Reads one number as "%d" does, but soundly: the value is that of all its
+    // digits, and one outside 32 bits fails like text does. After one failure
+    // every read fails, so the variables keep what they held and the input
+    // stays where it stopped.
     bool failed = false;
     auto read = [&failed](std::int32_t& value) {
         if (failed)
@@ -21,11 +23,12 @@ int main()
         if (c == '-' || c == '+')
             c = std::getchar();
         bool digits = false;
+        // Out of range with either sign; the magnitude stops there, however many digits follow.
+        const std::int64_t beyond = std::int64_t{INT32_MAX} + 2;
         std::int64_t magnitude = 0;
         for (; c >= '0' && c <= '9'; c = std::getchar()) {
             digits = true;
-            if (magnitude <= INT32_MAX) // past it, the value is out of range anyway
-                magnitude = magnitude * 10 + (c - '0');
+            magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
         }
         std::ungetc(c, stdin);
         const std::int64_t number = negative ? -magnitude : magnitude;
