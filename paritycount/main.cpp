@@ -1,11 +1,22 @@
 // paritycount: shows a fixed table of eleven integers and counts the even and
 // the odd values among its last ten; then waits for Enter.
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 int main()
 {
+    // One line on standard error, with the reason only where the failed call gave one.
+    auto fail = [](const char* what, int error) {
+        if (error != 0)
+            std::fprintf(stderr, "paritycount: %s: %s\n", what, std::strerror(error));
+        else
+            std::fprintf(stderr, "paritycount: %s\n", what);
+        return 1;
+    };
+
     // Position 0 is shown but lies outside the count.
     const std::array<std::int32_t, 11> ARRAY{0, 5, 7, 3, 9, 1, 8, 8, 3, 4, 11};
     std::int32_t even = 0, odd = 0;
@@ -25,10 +36,10 @@ int main()
     std::printf("짝수의 개수: %d , 홀수의 개수: %d\n", even, odd);
 
     // A write that failed (a full disk, say) must not pass for success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::perror("paritycount: cannot write the results");
-        return 1;
-    }
-    std::getchar();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail("cannot write the results", errno);
+    errno = 0; // so that the reason, if any, is the read's own
+    if (std::getchar() == EOF && std::ferror(stdin))
+        return fail("cannot read the input", errno);
     return 0;
 }

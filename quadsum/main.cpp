@@ -2,31 +2,53 @@
 // multiples of four, followed by their sum; then waits for Enter.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 int main()
 {
+    // One line on standard error, with the reason only where the failed call gave one.
+    auto fail = [](const char* what, int error) {
+        if (error != 0)
+            std::fprintf(stderr, "quadsum: %s: %s\n", what, std::strerror(error));
+        else
+            std::fprintf(stderr, "quadsum: %s\n", what);
+        return 1;
+    };
+
+    // Every character read comes through here, so that the first read error
+    // is kept with its own reason, not one left over from another call.
+    int read_error = 0;
+    auto next = [&read_error] {
+        errno = 0;
+        const int c = std::getchar();
+        if (c == EOF && read_error == 0 && std::ferror(stdin))
+            read_error = errno;
+        return c;
+    };
+
     // Reads one number as "%d" does, but soundly: the value is that of all its
     // digits, and one outside 32 bits fails like text does. After one failure
     // every read fails, so the variables keep what they held and the input
     // stays where it stopped.
     bool failed = false;
-    auto read = [&failed](std::int32_t& value) {
+    auto read = [&failed, &next](std::int32_t& value) {
         if (failed)
             return;
-        int c = std::getchar();
+        int c = next();
         while (c == ' ' || (c >= '\t' && c <= '\r'))
-            c = std::getchar();
+            c = next();
         const bool negative = c == '-';
         if (c == '-' || c == '+')
-            c = std::getchar();
+            c = next();
         bool digits = false;
         // Out of range with either sign; the magnitude stops there, however many digits follow.
         const std::int64_t beyond = std::int64_t{INT32_MAX} + 2;
         std::int64_t magnitude = 0;
-        for (; c >= '0' && c <= '9'; c = std::getchar()) {
+        for (; c >= '0' && c <= '9'; c = next()) {
             digits = true;
             magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
         }
@@ -44,10 +66,14 @@ int main()
     std::int64_t sum = 0; // ten 32-bit values can overflow 32 bits
 
     std::puts(" 정수 10개를 입력하세요~ ");
-    std::fflush(stdout); // on a pipe, the prompt would wait in the buffer
+    // On a pipe the prompt would wait in the buffer; and nobody is to be asked
+    // for input by a prompt that never showed.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail("cannot write the results", errno);
     for (std::int32_t& value : ARRAY)
         read(value);
 
+    errno = 0; // a failed write must not show a read's reason
     for (int remaining = count; remaining > 0; --remaining) {
         const std::int32_t value = ARRAY[static_cast<std::size_t>(count - remaining)];
         const std::int32_t remainder = value % 4; // truncates: -8 is a multiple, -6 is not
@@ -59,11 +85,12 @@ int main()
     std::printf("의 합 : %" PRId64 "\n", sum);
 
     // A write that failed (a full disk, say) must not pass for success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::perror("quadsum: cannot write the results");
-        return 1;
-    }
-    std::getchar();
-    std::getchar();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail("cannot write the results", errno);
+    next();
+    next();
+    // Results from the values held, as at the end of input; but not status 0.
+    if (std::ferror(stdin))
+        return fail("cannot read the input", read_error);
     return 0;
 }

@@ -1,10 +1,21 @@
 // rangesums: prints the sum and the count of the even numbers, of the odd
 // numbers and of the multiples of ten from 100 to 500; then waits for Enter.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 int main()
 {
+    // One line on standard error, with the reason only where the failed call gave one.
+    auto fail = [](const char* what, int error) {
+        if (error != 0)
+            std::fprintf(stderr, "rangesums: %s: %s\n", what, std::strerror(error));
+        else
+            std::fprintf(stderr, "rangesums: %s\n", what);
+        return 1;
+    };
+
     std::int32_t even_sum = 0, even_count = 0;
     std::int32_t odd_sum = 0, odd_count = 0;
     std::int32_t ten_sum = 0, ten_count = 0;
@@ -28,10 +39,10 @@ int main()
     std::printf("100부터 500까지 10의 배수의 합 : %d, 개수 : %d\n", ten_sum, ten_count);
 
     // A write that failed (a full disk, say) must not pass for success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::perror("rangesums: cannot write the results");
-        return 1;
-    }
-    std::getchar();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail("cannot write the results", errno);
+    errno = 0; // so that the reason, if any, is the read's own
+    if (std::getchar() == EOF && std::ferror(stdin))
+        return fail("cannot read the input", errno);
     return 0;
 }
