@@ -1,5 +1,6 @@
 // Starts one of the built programs with its standard streams on pipes, so a
-// test can type to it and read every byte it writes, as a user would see it.
+// test can type to it and read every byte it writes, as a user would see it;
+// or with a stream that fails, to see how the program meets the failure.
 // Times are plain milliseconds: the tests that include this are compiled in
 // the programs' encoding, which cannot hold a text in <chrono> ("µs").
 #pragma once
@@ -8,19 +9,35 @@
 #include <string>
 #include <string_view>
 
+enum class Input {
+    pipe,       // written with send(), closed by finish()
+    unreadable, // every read fails: a directory on POSIX, a handle open only for writing on Windows
+    closed,     // there is no standard input at all
+};
+
+enum class Output {
+    pipe,        // read back with read_output() and finish(); close_output() ends it early
+    unwritable,  // every write fails: a descriptor open only for reading
+    closed,      // there is no standard output at all
+    reader_gone, // a pipe whose reading end is closed before the program starts
+};
+
+struct Streams {
+    Input input = Input::pipe;
+    Output output = Output::pipe;
+    // POSIX only: start the program with SIGPIPE ignored, as some parents do,
+    // so that writing to a pipe nobody reads fails instead of ending it.
+    bool sigpipe_ignored = false;
+};
+
 class Program {
 public:
     // Long enough for a sanitized build, or Wine, on a loaded machine; a
     // program that hangs is a failure, not a stuck test run.
     static constexpr int patience_ms = 10'000;
 
-    enum class Output {
-        pipe,    // read back with read_output() and finish()
-        failing, // a device on which every write fails, as on a full disk
-    };
-
     // `name` is a program of this build; a failure to start it throws.
-    explicit Program(std::string_view name, Output output = Output::pipe);
+    explicit Program(std::string_view name, Streams streams = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program(); // ends the program if it is still running
@@ -31,6 +48,9 @@ public:
     // What standard output holds once it has at least `size` bytes, has
     // ended, or the patience has run out.
     std::string read_output(std::size_t size);
+
+    // Stops reading standard output, as a reader that goes away.
+    void close_output();
 
     // Closes standard input, reads both outputs to their end, and waits.
     struct Outcome {
@@ -59,6 +79,7 @@ private:
     Handle input_ = none, output_ = none, errors_ = none;
 
     void close_input();
-    // Appends what `stream` brings within a few milliseconds; false once it has ended.
+    // Appends what `stream` brings within a few milliseconds; false once it
+    // has ended, or if there is no such stream.
     static bool drain(Handle stream, std::string& text);
 };

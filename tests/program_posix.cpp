@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -14,31 +15,60 @@
 
 extern char** environ;
 
-Program::Program(std::string_view name, Output output)
+namespace {
+
+// A pipe whose two ends stay out of every program started later.
+void open_pipe(int ends[2])
+{
+    if (pipe(ends) != 0)
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    for (int i = 0; i < 2; ++i)
+        fcntl(ends[i], F_SETFD, FD_CLOEXEC);
+}
+
+} // namespace
+
+Program::Program(std::string_view name, Streams streams)
 {
     const std::string path = std::string(PROGRAM_DIR) + "/" + std::string(name);
     // Writing to a program that has stopped reading must not end the tests.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
-        throw std::runtime_error(std::strerror(errno));
+    open_pipe(in);
+    open_pipe(out);
+    open_pipe(err);
+    if (streams.output == Output::reader_gone) {
+        close(out[0]);
+        out[0] = none;
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    if (output == Output::failing)
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    switch (streams.input) {
+    case Input::pipe: posix_spawn_file_actions_adddup2(&actions, in[0], 0); break;
+    case Input::unreadable: posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0); break;
+    case Input::closed: posix_spawn_file_actions_addclose(&actions, 0); break;
+    }
+    switch (streams.output) {
+    case Output::pipe:
+    case Output::reader_gone: posix_spawn_file_actions_adddup2(&actions, out[1], 1); break;
+    case Output::unwritable:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_RDONLY, 0);
+        break;
+    case Output::closed: posix_spawn_file_actions_addclose(&actions, 1); break;
+    }
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    // The tests ignore SIGPIPE; the program must meet a closed pipe as a user's would.
+    // The tests ignore SIGPIPE; the program meets a closed pipe as a user's
+    // would, unless the test asks for a parent that ignores it too.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t pipe_signal;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    if (!streams.sigpipe_ignored) {
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
 
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     const int error = posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv, environ);
@@ -68,6 +98,8 @@ Program::~Program()
 
 bool Program::drain(Handle stream, std::string& text)
 {
+    if (stream == none)
+        return false;
     pollfd ready{stream, POLLIN, 0};
     if (poll(&ready, 1, 10) <= 0)
         return true; // nothing yet
@@ -91,8 +123,16 @@ void Program::send(std::string_view bytes)
 
 void Program::close_input()
 {
-    close(input_);
+    if (input_ != none)
+        close(input_);
     input_ = none;
+}
+
+void Program::close_output()
+{
+    if (output_ != none)
+        close(output_);
+    output_ = none;
 }
 
 bool Program::waiting_after(int delay_ms)

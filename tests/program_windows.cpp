@@ -26,7 +26,7 @@ std::string program_path(std::string_view name)
 
 } // namespace
 
-Program::Program(std::string_view name, Output output)
+Program::Program(std::string_view name, Streams streams)
 {
     const std::string path = program_path(name);
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -38,29 +38,42 @@ Program::Program(std::string_view name, Output output)
     // Our ends stay ours, or the program would hold its own input open.
     for (HANDLE ours : {in_write, out_read, err_read})
         SetHandleInformation(ours, HANDLE_FLAG_INHERIT, 0);
-    HANDLE child_out = out_write;
-    if (output == Output::failing) {
-        // Windows has no full device: a handle opened for reading only
-        // refuses every write just as surely.
-        CloseHandle(out_write);
-        child_out = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-                                OPEN_EXISTING, 0, nullptr);
-        if (child_out == INVALID_HANDLE_VALUE)
+
+    // NUL opened for one direction only refuses the other, as surely as a full disk.
+    auto nul = [&inherited](DWORD access) {
+        HANDLE handle = CreateFileA("NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                    OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
             fail("NUL");
+        return handle;
+    };
+    HANDLE child_in = in_read;
+    if (streams.input != Input::pipe) {
+        CloseHandle(in_read);
+        child_in = streams.input == Input::unreadable ? nul(GENERIC_WRITE) : nullptr;
+    }
+    HANDLE child_out = out_write;
+    if (streams.output == Output::unwritable || streams.output == Output::closed) {
+        CloseHandle(out_write);
+        child_out = streams.output == Output::unwritable ? nul(GENERIC_READ) : nullptr;
+    } else if (streams.output == Output::reader_gone) {
+        CloseHandle(out_read);
+        out_read = none;
     }
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in_read;
+    startup.hStdInput = child_in;
     startup.hStdOutput = child_out;
     startup.hStdError = err_write;
     PROCESS_INFORMATION started{};
     std::string command = "\"" + path + "\"";
     const BOOL ok = CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                    nullptr, &startup, &started);
-    for (HANDLE theirs : {in_read, child_out, err_write})
-        CloseHandle(theirs);
+    for (HANDLE theirs : {child_in, child_out, err_write})
+        if (theirs != nullptr)
+            CloseHandle(theirs);
     input_ = in_write;
     output_ = out_read;
     errors_ = err_read;
@@ -84,6 +97,8 @@ Program::~Program()
 // Anonymous pipes cannot be polled, only peeked at.
 bool Program::drain(Handle stream, std::string& text)
 {
+    if (stream == none)
+        return false;
     DWORD available = 0;
     if (!PeekNamedPipe(stream, nullptr, 0, nullptr, &available, nullptr))
         return false; // the program has closed its end
@@ -112,8 +127,16 @@ void Program::send(std::string_view bytes)
 
 void Program::close_input()
 {
-    CloseHandle(input_);
+    if (input_ != none)
+        CloseHandle(input_);
     input_ = none;
+}
+
+void Program::close_output()
+{
+    if (output_ != none)
+        CloseHandle(output_);
+    output_ = none;
 }
 
 bool Program::waiting_after(int delay_ms)

@@ -6,7 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <numeric>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,7 +155,6 @@ std::vector<Case> cases()
                         "번호:5  합계:0  평균:0.00  석차:2\n"},
         // scoresheet: a failed read keeps its variable, and every later read fails
         {"scoresheet", "text_first", "abc\n\n", all_zero_out},
-        {"scoresheet", "sign_without_digits", "- 80 85 85\n\n", all_zero_out},
         {"scoresheet", "empty_input", "", all_zero_out},
         {"scoresheet", "text_mid_student", "80 85 85\n90 x 70\n1 2 3 4 5 6 7 8 9\n\n",
          score_prompt + "번호:1  합계:250  평균:83.33  석차:5\n"
@@ -159,13 +168,6 @@ std::vector<Case> cases()
                         "번호:3  합계:165  평균:55.00  석차:1\n"
                         "번호:4  합계:165  평균:55.00  석차:1\n"
                         "번호:5  합계:165  평균:55.00  석차:1\n"},
-        {"scoresheet", "above_32_bits", "80 85 85 2147483648 1 1 1 1 1 1 1 1 1 1 1\n\n",
-         all_250_out},
-        {"scoresheet", "below_32_bits", "80 85 85 -2147483649 1 1 1 1 1 1 1 1 1 1 1\n\n",
-         all_250_out},
-        {"scoresheet", "far_above_32_bits", "80 85 85 99999999999 1 1\n\n", all_250_out},
-        {"scoresheet", "beyond_64_bits", "80 85 85 -999999999999999999999999999999 1 1\n\n",
-         all_250_out},
 
         // trimavg: the display line and the trimmed average
         {"trimavg", "scores", trimavg_dialogue.input + "\n",
@@ -194,8 +196,6 @@ std::vector<Case> cases()
              trim_tail + "평균 : 2415919104.00, 합계:21474836470 \n"},
         {"trimavg", "text_midway", "70 80 90 x 60\n\n",
          trim_head + "70 80 90  0  0  0  0  0  0  0 \n" + trim_tail + "평균 : 18.75, 합계:240 \n"},
-        {"trimavg", "above_32_bits", "70 80 90 3000000000 60\n\n",
-         trim_head + "70 80 90  0  0  0  0  0  0  0 \n" + trim_tail + "평균 : 18.75, 합계:240 \n"},
 
         // quadsum: the multiples of four and their sum
         {"quadsum", "multiples", quadsum_dialogue.input + "\n",
@@ -213,8 +213,6 @@ std::vector<Case> cases()
         // values never read are 0, and 0 is a multiple of four
         {"quadsum", "text_midway", "4 8 x 12\n\n",
          quad_prompt + "4 8 0 0 0 0 0 0 0 0 의 합 : 12\n"},
-        {"quadsum", "above_32_bits", "4 4294967296 8\n\n",
-         quad_prompt + "4 0 0 0 0 0 0 0 0 0 의 합 : 4\n"},
 
         // the fixed-data programs: the same output whatever the input, and no wait at its end
         {"paritycount", "table_and_counts", "\n", paritycount_dialogue.prompt},
@@ -223,6 +221,165 @@ std::vector<Case> cases()
         {"rangesums", "sums_and_counts", "\n", rangesums_dialogue.prompt},
         {"rangesums", "end_of_input", "", rangesums_dialogue.prompt},
     };
+}
+
+// What reads of an input take: the numbers, in order, up to the first read
+// that fails. Each row runs against every program that reads numbers, and
+// takes at most two, so that each program's output follows from them.
+struct Reads {
+    std::string name;
+    std::string input;
+    std::vector<std::int32_t> numbers;
+};
+
+std::vector<Reads> reads()
+{
+    return {
+        // white space before a number is skipped, and only white space
+        {"space", " 8 4", {8, 4}},
+        {"tab", "\t8 4", {8, 4}},
+        {"newline", "\n8 4", {8, 4}},
+        {"vertical_tab", "\v8 4", {8, 4}},
+        {"form_feed", "\f8 4", {8, 4}},
+        {"carriage_return", "\r8 4", {8, 4}},
+        {"backspace", "\b8 4", {}},
+        {"shift_out", "\x0e" "8 4", {}},
+        {"unit_separator", "\x1f" "8 4", {}},
+        {"delete", "\x7f" "8 4", {}},
+        {"nul", std::string("\0" "8 4", 4), {}},
+        {"byte_above_ascii", "\xa0" "8 4", {}},
+        // one sign, then digits
+        {"plus", "+8 4", {8, 4}},
+        {"minus", "-8 4", {-8, 4}},
+        {"minus_zero", "-0 4", {0, 4}},
+        {"minus_alone", "-", {}},
+        {"plus_alone", "+", {}},
+        {"minus_then_space", "- 8 4", {}},
+        {"plus_then_space", "+ 8 4", {}},
+        {"two_signs", "+-8 4", {}},
+        {"two_minus", "--8 4", {}},
+        {"sign_ends_a_number", "8-4", {8, -4}},
+        // a number is its digits, and ends at the first character that is not one
+        {"slash_before", "/8 4", {}},
+        {"colon_before", ":8 4", {}},
+        {"slash_after", "8/ 4", {8}},
+        {"colon_after", "8: 4", {8}},
+        {"letter", "abc 4", {}},
+        {"ends_at_letter", "12a 4", {12}},
+        {"zeros", "000000000000000000000000000000 4", {0, 4}},
+        // the limits, and one past each, however many digits or zeros
+        {"max", "2147483647 4", {2147483647, 4}},
+        {"min", "-2147483648 4", {-2147483647 - 1, 4}},
+        {"above_max", "2147483648 4", {}},
+        {"below_min", "-2147483649 4", {}},
+        {"max_then_digit", "21474836470 4", {}},
+        {"min_then_digit", "-21474836480 4", {}},
+        {"min_then_digits", "-214748364800000000000 4", {}},
+        {"max_after_zeros", "+0000000000000000000000000000002147483647 4", {2147483647, 4}},
+        {"min_after_zeros", "-0000000000000000000000000000002147483648 4", {-2147483647 - 1, 4}},
+        {"above_max_after_zeros", "0000000000000000000000000000002147483648 4", {}},
+        {"below_min_after_zeros", "-0000000000000000000000000000002147483649 4", {}},
+        {"far_above", "99999999999 4", {}},
+        {"beyond_64_bits", "-999999999999999999999999999999 4", {}},
+    };
+}
+
+// Numbers around the limits and of every length, drawn with a fixed seed,
+// with what the standard library's own conversion makes of their digits.
+std::vector<Reads> drawn_reads()
+{
+    std::mt19937 draw(20261221); // the same numbers everywhere, unlike the distributions
+    const char* const signs[] = {"", "+", "-"};
+    std::vector<Reads> rows;
+    for (int row = 0; row < 16; ++row) {
+        const std::string sign = signs[draw() % 3];
+        std::string digits(draw() % 3 == 0 ? draw() % 20 : 0, '0');
+        if (row % 2 == 0) { // 2147483640 to 2147483649, then up to two more digits
+            digits += "214748364" + std::to_string(draw() % 10);
+        } else {
+            digits += std::to_string(1 + draw() % 9);
+        }
+        for (auto more = row % 2 == 0 ? draw() % 3 : draw() % 12; more > 0; --more)
+            digits += std::to_string(draw() % 10);
+
+        const std::string number = (sign == "-" ? "-" : "") + digits;
+        std::int32_t value = 0;
+        const std::errc error =
+            std::from_chars(number.data(), number.data() + number.size(), value).ec;
+        char name[16];
+        std::snprintf(name, sizeof name, "drawn_%02d", row);
+        rows.push_back({name, sign + digits + " 4",
+                        error == std::errc() ? std::vector<std::int32_t>{value, 4}
+                                             : std::vector<std::int32_t>{}});
+    }
+    return rows;
+}
+
+// What each reading program writes when its reads take `numbers` and then
+// fail: the scores or values never read are 0, and the others keep theirs.
+std::string scoresheet_shows(const std::vector<std::int32_t>& numbers)
+{
+    // The first student's scores, which every later student keeps.
+    const long long total = std::accumulate(numbers.begin(), numbers.end(), 0LL);
+    char average[32];
+    std::snprintf(average, sizeof average, "%.2f",
+                  static_cast<double>(static_cast<float>(total) / 3.0f));
+    std::string out = scoresheet_dialogue.prompt;
+    for (int student = 1; student <= 5; ++student)
+        out += "번호:" + std::to_string(student) + "  합계:" + std::to_string(total) +
+               "  평균:" + average + "  석차:1\n";
+    return out;
+}
+
+std::string trimavg_shows(const std::vector<std::int32_t>& numbers)
+{
+    std::array<long long, 10> scores{};
+    std::copy(numbers.begin(), numbers.end(), scores.begin());
+    std::string out = trimavg_dialogue.prompt + " -----     데이타     ------\n";
+    for (const long long score : scores) {
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%2lld ", score);
+        out += shown;
+    }
+    // The search for the extremes starts from 100 and 0.
+    const long long lowest = std::min(100LL, *std::min_element(scores.begin(), scores.end()));
+    const long long highest = std::max(0LL, *std::max_element(scores.begin(), scores.end()));
+    const long long total = std::accumulate(scores.begin(), scores.end(), 0LL);
+    char last[64];
+    std::snprintf(last, sizeof last, "평균 : %.2f, 합계:%lld \n",
+                  static_cast<double>(static_cast<float>(total - highest - lowest) / 8.0f), total);
+    return out + "\n최고점과 최저점을 제외한 \n" + last;
+}
+
+std::string quadsum_shows(const std::vector<std::int32_t>& numbers)
+{
+    std::array<long long, 10> values{};
+    std::copy(numbers.begin(), numbers.end(), values.begin());
+    std::string out = quadsum_dialogue.prompt;
+    long long sum = 0;
+    for (const long long value : values)
+        if (value % 4 == 0) {
+            out += std::to_string(value) + " ";
+            sum += value;
+        }
+    return out + "의 합 : " + std::to_string(sum) + "\n";
+}
+
+struct Reader {
+    const Dialogue& dialogue;
+    std::string (*shows)(const std::vector<std::int32_t>& numbers);
+};
+const Reader readers[] = {{scoresheet_dialogue, scoresheet_shows},
+                          {trimavg_dialogue, trimavg_shows},
+                          {quadsum_dialogue, quadsum_shows}};
+
+// All a program writes when its input ends before its first number.
+std::string at_end_of_input(const Dialogue& d)
+{
+    for (const Reader& reader : readers)
+        if (std::string_view(reader.dialogue.program) == d.program)
+            return reader.shows({});
+    return d.prompt; // a program with fixed data writes it all at once
 }
 
 void check_case(const Case& c)
@@ -249,22 +406,115 @@ void check_pipe(const Dialogue& d)
     EXPECT_EQ(program.wait(), 0);
 }
 
-// After a failed read the pause takes what is left instead of waiting.
-void check_bad_input_does_not_wait(const Dialogue& d)
+// The pause takes two characters of what the reads left: it waits for Enter
+// only when all that is left is the line end.
+struct Pause {
+    const char* name;
+    std::string input;
+    bool waits;
+};
+
+std::vector<Pause> pauses(const Dialogue& d)
+{
+    const std::string numbers = d.input.substr(0, d.input.size() - 1);
+#ifdef _WIN32
+    const bool crlf_is_one_line_end = true; // text-mode input
+#else
+    const bool crlf_is_one_line_end = false;
+#endif
+    return {
+        {"pause_after_space", numbers + " \n", false},
+        {"pause_after_another_number", numbers + " 5\n", false},
+        {"pause_after_cr_lf", numbers + "\r\n", crlf_is_one_line_end},
+        {"pause_after_text", "80 85 x\n", false},
+        {"pause_after_lone_sign", "4 8 -\n", true},
+        {"pause_after_too_many_digits", "4 8 99999999999\n", true},
+    };
+}
+
+void check_pause(const Dialogue& d, const Pause& pause)
 {
     Program program(d.program);
-    program.send(native("80 85 x\n"));
+    program.send(native(pause.input));
+    EXPECT_EQ(program.waiting_after(200), pause.waits);
+    program.send(native("\n"));
     EXPECT_EQ(program.wait(), 0);
 }
 
-void check_failed_write(const Dialogue& d)
+void check_reads(const Reader& reader, const Reads& reads)
 {
-    Program program(d.program, Program::Output::failing);
+    SCOPED_TRACE(testing::PrintToString(reads.input));
+    Program program(reader.dialogue.program);
+    program.send(reads.input);
+    const auto [output, errors, status] = program.finish();
+    EXPECT_EQ(output, native(reader.shows(reads.numbers)));
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(status, 0);
+}
+
+// The one line a program writes on standard error when it gives up.
+std::string reported(const Dialogue& d, const char* what, int error)
+{
+    return native(std::string(d.program) + ": " + what + ": " + std::strerror(error) + "\n");
+}
+
+// The reason each platform's C library gives for a read or a write that the
+// stream refuses. Windows's own maps a handle that refuses the access to
+// EBADF, and a pipe being closed (ERROR_NO_DATA) to EINVAL.
+#ifdef _WIN32
+constexpr int refused_read = EBADF, refused_write = EBADF, no_stream = EBADF, pipe_gone = EINVAL;
+#else
+constexpr int refused_read = EISDIR, refused_write = EBADF, no_stream = EBADF, pipe_gone = EPIPE;
+#endif
+
+// Input that fails is no end of input: the results are those of an empty
+// input, and then the failure is reported.
+void check_failed_read(const Dialogue& d, Input input, int error)
+{
+    Program program(d.program, {.input = input});
+    const auto [output, errors, status] = program.finish();
+    EXPECT_EQ(output, native(at_end_of_input(d)));
+    EXPECT_EQ(errors, reported(d, "cannot read the input", error));
+    EXPECT_EQ(status, 1);
+}
+
+// Output that fails from the first line: reported at once, without waiting
+// for input that no user was asked for.
+void check_failed_write(const Dialogue& d, Output output, int error)
+{
+    Program program(d.program, {.output = output});
+    EXPECT_EQ(program.wait(), 1);
+    const auto [unused, errors, status] = program.finish();
+    EXPECT_EQ(errors, reported(d, "cannot write the results", error));
+}
+
+// A reader that goes away before the program writes: on POSIX the program
+// ends by SIGPIPE and says nothing, as any filter would.
+void check_reader_gone(const Dialogue& d)
+{
+    Program program(d.program, {.output = Output::reader_gone});
+    const auto [output, errors, status] = program.finish();
+#ifdef _WIN32
+    EXPECT_EQ(errors, reported(d, "cannot write the results", pipe_gone));
+    EXPECT_EQ(status, 1);
+#else
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(status, 128 + SIGPIPE);
+#endif
+}
+
+// A reader that goes away after the prompt, with SIGPIPE ignored: the
+// results are what fails to be written.
+void check_reader_gone_after_prompt(const Dialogue& d)
+{
+    Program program(d.program, {.sigpipe_ignored = true});
+    const std::string prompt = native(d.prompt);
+    EXPECT_EQ(program.read_output(prompt.size()), prompt);
+    program.close_output();
     program.send(native(d.input + "\n"));
     const auto [output, errors, status] = program.finish();
-    EXPECT_NE(status, 0);
-    EXPECT_EQ(errors.rfind(std::string(d.program) + ": ", 0), 0u) << errors;
-    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
+    EXPECT_EQ(errors, reported(d, "cannot write the results", pipe_gone));
+    EXPECT_EQ(status, 1);
 }
 
 // The first line a program writes, as bytes, so that a build with the wrong
@@ -335,9 +585,26 @@ int main(int argc, char** argv)
         add(c.program, c.name, [c] { check_case(c); });
     for (const Dialogue& d : dialogues) {
         add(d.program, "dialogue_on_a_pipe", [&d] { check_pipe(d); });
-        add(d.program, "failed_write_is_reported", [&d] { check_failed_write(d); });
-        if (!d.input.empty())
-            add(d.program, "bad_input_does_not_wait", [&d] { check_bad_input_does_not_wait(d); });
+        add(d.program, "unreadable_input_is_reported",
+            [&d] { check_failed_read(d, Input::unreadable, refused_read); });
+        add(d.program, "closed_input_is_reported",
+            [&d] { check_failed_read(d, Input::closed, no_stream); });
+        add(d.program, "unwritable_output_is_reported",
+            [&d] { check_failed_write(d, Output::unwritable, refused_write); });
+        add(d.program, "closed_output_is_reported",
+            [&d] { check_failed_write(d, Output::closed, no_stream); });
+        add(d.program, "reader_gone", [&d] { check_reader_gone(d); });
+    }
+    std::vector<Reads> every_read = reads();
+    for (Reads& drawn : drawn_reads())
+        every_read.push_back(std::move(drawn));
+    for (const Reader& reader : readers) {
+        const Dialogue& d = reader.dialogue;
+        for (const Reads& r : every_read)
+            add(d.program, ("read_" + r.name).c_str(), [&reader, r] { check_reads(reader, r); });
+        for (const Pause& pause : pauses(d))
+            add(d.program, pause.name, [&d, pause] { check_pause(d, pause); });
+        add(d.program, "reader_gone_after_prompt", [&d] { check_reader_gone_after_prompt(d); });
     }
     for (const FirstLine& line : first_lines)
         add(line.program, "first_line_bytes", [&line] { check_first_line(line); });
