@@ -294,13 +294,15 @@ std::vector<Reads> drawn_reads()
     for (int row = 0; row < 16; ++row) {
         const std::string sign = signs[draw() % 3];
         std::string digits(draw() % 3 == 0 ? draw() % 20 : 0, '0');
-        if (row % 2 == 0) { // 2147483640 to 2147483649, then up to two more digits
+        if (row % 2 == 0) { // 2147483640 to 2147483649, now and then with one more digit
             digits += "214748364" + std::to_string(draw() % 10);
-        } else {
+            if (draw() % 3 == 0)
+                digits += std::to_string(draw() % 10);
+        } else { // one to twelve digits
             digits += std::to_string(1 + draw() % 9);
+            for (auto more = draw() % 12; more > 0; --more)
+                digits += std::to_string(draw() % 10);
         }
-        for (auto more = row % 2 == 0 ? draw() % 3 : draw() % 12; more > 0; --more)
-            digits += std::to_string(draw() % 10);
 
         const std::string number = (sign == "-" ? "-" : "") + digits;
         std::int32_t value = 0;
