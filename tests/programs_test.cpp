@@ -438,8 +438,11 @@ void check_pause(const Dialogue& d, const Pause& pause)
 {
     Program program(d.program);
     program.send(native(pause.input));
-    EXPECT_EQ(program.waiting_after(200), pause.waits);
-    program.send(native("\n"));
+    if (pause.waits) {
+        EXPECT_TRUE(program.waiting_after(200));
+        program.send(native("\n"));
+    }
+    // Input stays open: a program that waits when it should not never ends.
     EXPECT_EQ(program.wait(), 0);
 }
 
