@@ -7,16 +7,9 @@
 
 namespace {
 
-// The programs lie beside this test program. Its own path is asked for
-// rather than built in, since a cross build under Wine knows only the
-// build machine's path.
 std::string program_path(std::string_view name)
 {
-    char self[MAX_PATH];
-    const DWORD size = GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string path(self, size);
-    path.erase(path.find_last_of("\\/") + 1);
-    return path.append(name).append(".exe");
+    return std::string(PROGRAM_DIR) + "/" + std::string(name) + ".exe";
 }
 
 [[noreturn]] void fail(const std::string& what)
