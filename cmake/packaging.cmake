@@ -1,0 +1,35 @@
+# What `cmake --install` puts where, and the packages made from it with
+# `cpack --preset deb` (the programs in /usr/bin, as Debian lays out a package)
+# or `cpack --preset zip` (the Windows programs, with the README and the licence).
+install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  install(FILES README.md LICENSE DESTINATION .)
+else()
+  install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  foreach(program IN LISTS PROGRAMS)
+    install(FILES ${program}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${program}/${program}.ko.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ko/man1
+            RENAME ${program}.1)
+  endforeach()
+endif()
+
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION education)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # Depends from what the programs link
+  # Nobody's placeholder: making the .deb stops until someone answers for it.
+  set(PACKAGE_MAINTAINER "" CACHE STRING "Who answers for the .deb: 'Name <address>'")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PACKAGE_MAINTAINER}")
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake)
+  # Turns the installed tree into what Debian's policy asks of a package.
+  set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-tree.cmake)
+  set(CPACK_DEBIAN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+  set(CPACK_DEBIAN_MANDIR ${CMAKE_INSTALL_MANDIR})
+endif()
+include(CPack)
