@@ -489,8 +489,7 @@ void check_failed_write(const Dialogue& d, Output output, int error)
 {
     Program program(d.program, {.output = output});
     EXPECT_EQ(program.wait(), 1);
-    const auto [unused, errors, status] = program.finish();
-    EXPECT_EQ(errors, reported(d, "cannot write the results", error));
+    EXPECT_EQ(program.finish().errors, reported(d, "cannot write the results", error));
 }
 
 // A reader that goes away before the program writes: on POSIX the program
@@ -498,13 +497,13 @@ void check_failed_write(const Dialogue& d, Output output, int error)
 void check_reader_gone(const Dialogue& d)
 {
     Program program(d.program, {.output = Output::reader_gone});
-    const auto [output, errors, status] = program.finish();
+    const Program::Outcome outcome = program.finish();
 #ifdef _WIN32
-    EXPECT_EQ(errors, reported(d, "cannot write the results", pipe_gone));
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(outcome.errors, reported(d, "cannot write the results", pipe_gone));
+    EXPECT_EQ(outcome.status, 1);
 #else
-    EXPECT_EQ(errors, "");
-    EXPECT_EQ(status, 128 + SIGPIPE);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.status, 128 + SIGPIPE);
 #endif
 }
 
@@ -517,9 +516,9 @@ void check_reader_gone_after_prompt(const Dialogue& d)
     EXPECT_EQ(program.read_output(prompt.size()), prompt);
     program.close_output();
     program.send(native(d.input + "\n"));
-    const auto [output, errors, status] = program.finish();
-    EXPECT_EQ(errors, reported(d, "cannot write the results", pipe_gone));
-    EXPECT_EQ(status, 1);
+    const Program::Outcome outcome = program.finish();
+    EXPECT_EQ(outcome.errors, reported(d, "cannot write the results", pipe_gone));
+    EXPECT_EQ(outcome.status, 1);
 }
 
 // The first line a program writes, as bytes, so that a build with the wrong
