@@ -89,7 +89,7 @@ int main()
         return fail("cannot write the results", errno);
     next();
     next();
-    // Results from the values held, as at the end of input; but not status 0.
+    // A failed read left results as the end of input would; it is still no success.
     if (std::ferror(stdin))
         return fail("cannot read the input", read_error);
     return 0;
