@@ -45,17 +45,27 @@ Program::Program(std::string_view name, Streams streams)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     switch (streams.input) {
-    case Input::pipe: posix_spawn_file_actions_adddup2(&actions, in[0], 0); break;
-    case Input::unreadable: posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0); break;
-    case Input::closed: posix_spawn_file_actions_addclose(&actions, 0); break;
+    case Input::pipe:
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        break;
+    case Input::unreadable:
+        posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0);
+        break;
+    case Input::closed:
+        posix_spawn_file_actions_addclose(&actions, 0);
+        break;
     }
     switch (streams.output) {
     case Output::pipe:
-    case Output::reader_gone: posix_spawn_file_actions_adddup2(&actions, out[1], 1); break;
+    case Output::reader_gone:
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        break;
     case Output::unwritable:
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_RDONLY, 0);
         break;
-    case Output::closed: posix_spawn_file_actions_addclose(&actions, 1); break;
+    case Output::closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        break;
     }
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     // The tests ignore SIGPIPE; the program meets a closed pipe as a user's

@@ -242,12 +242,13 @@ std::vector<Reads> reads()
         {"vertical_tab", "\v8 4", {8, 4}},
         {"form_feed", "\f8 4", {8, 4}},
         {"carriage_return", "\r8 4", {8, 4}},
+        // (in octal: three digits at most, so the 8 after is not part of the escape)
         {"backspace", "\b8 4", {}},
-        {"shift_out", "\x0e" "8 4", {}},
-        {"unit_separator", "\x1f" "8 4", {}},
-        {"delete", "\x7f" "8 4", {}},
-        {"nul", std::string("\0" "8 4", 4), {}},
-        {"byte_above_ascii", "\xa0" "8 4", {}},
+        {"shift_out", "\0168 4", {}},
+        {"unit_separator", "\0378 4", {}},
+        {"delete", "\1778 4", {}},
+        {"nul", std::string("\0008 4", 4), {}},
+        {"byte_above_ascii", "\2408 4", {}},
         // one sign, then digits
         {"plus", "+8 4", {8, 4}},
         {"minus", "-8 4", {-8, 4}},
