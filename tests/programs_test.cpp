@@ -450,12 +450,8 @@ void check_pause(const Dialogue& d, const Pause& pause)
 void check_reads(const Reader& reader, const Reads& reads)
 {
     SCOPED_TRACE(testing::PrintToString(reads.input));
-    Program program(reader.dialogue.program);
-    program.send(reads.input);
-    const auto [output, errors, status] = program.finish();
-    EXPECT_EQ(output, native(reader.shows(reads.numbers)));
-    EXPECT_EQ(errors, "");
-    EXPECT_EQ(status, 0);
+    check_case(
+        {reader.dialogue.program, reads.name.c_str(), reads.input, reader.shows(reads.numbers)});
 }
 
 // The one line a program writes on standard error when it gives up.
