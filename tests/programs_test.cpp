@@ -447,11 +447,10 @@ void check_pause(const Dialogue& d, const Pause& pause)
     EXPECT_EQ(program.wait(), 0);
 }
 
-void check_reads(const Reader& reader, const Reads& reads)
+void check_reads(const Reader& reader, const Reads& row)
 {
-    SCOPED_TRACE(testing::PrintToString(reads.input));
-    check_case(
-        {reader.dialogue.program, reads.name.c_str(), reads.input, reader.shows(reads.numbers)});
+    SCOPED_TRACE(testing::PrintToString(row.input));
+    check_case({reader.dialogue.program, row.name.c_str(), row.input, reader.shows(row.numbers)});
 }
 
 // The one line a program writes on standard error when it gives up.
