@@ -21,13 +21,16 @@ int main()
         return 1;
     };
 
-    // Every character read comes through here, so that the first read error
-    // is kept with its own reason, not one left over from another call.
+    // Every character read comes through here, so that a read error is kept
+    // with its own reason, not one left over from another call. The C library
+    // reads again after an error that cleared up; here the input ends at it.
     int read_error = 0;
     auto next = [&read_error] {
+        if (std::ferror(stdin))
+            return EOF;
         errno = 0;
         const int c = std::getchar();
-        if (c == EOF && read_error == 0 && std::ferror(stdin))
+        if (c == EOF && std::ferror(stdin))
             read_error = errno;
         return c;
     };
