@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class Input {
     pipe,       // written with send(), closed by finish()
@@ -20,6 +21,10 @@ enum class Output {
     unwritable,  // every write fails: a descriptor open only for reading
     closed,      // there is no standard output at all
     reader_gone, // a pipe whose reading end is closed before the program starts
+    // POSIX only: a pseudo-terminal, read with read_output() and finish() from
+    // its other side; close_output() hangs it up.
+    terminal,
+    terminal_gone, // a pseudo-terminal that has hung up before the program starts
 };
 
 struct Streams {
@@ -28,6 +33,8 @@ struct Streams {
     // POSIX only: start the program with SIGPIPE ignored, as some parents do,
     // so that writing to a pipe nobody reads fails instead of ending it.
     bool sigpipe_ignored = false;
+    // POSIX only: "NAME=value" settings added to the program's environment.
+    std::vector<std::string> environment = {};
 };
 
 class Program {
@@ -49,7 +56,7 @@ public:
     // ended, or the patience has run out.
     std::string read_output(std::size_t size);
 
-    // Stops reading standard output, as a reader that goes away.
+    // Stops reading standard output, as a reader, or a terminal, that goes away.
     void close_output();
 
     // Closes standard input, reads both outputs to their end, and waits.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -26,6 +28,44 @@ void open_pipe(int ends[2])
         fcntl(ends[i], F_SETFD, FD_CLOEXEC);
 }
 
+// A pseudo-terminal as a pipe's two ends: ends[0] its other side, ours, and
+// ends[1] the terminal, for the program. It passes bytes as they are written,
+// without a CR before each line end.
+void open_terminal(int ends[2])
+{
+    const int ours = posix_openpt(O_RDWR | O_NOCTTY);
+    if (ours < 0 || grantpt(ours) != 0 || unlockpt(ours) != 0)
+        throw std::runtime_error(std::string("posix_openpt: ") + std::strerror(errno));
+    fcntl(ours, F_SETFD, FD_CLOEXEC);
+    const int terminal = open(ptsname(ours), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        throw std::runtime_error(std::string("ptsname: ") + std::strerror(errno));
+    termios modes{};
+    tcgetattr(terminal, &modes);
+    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(terminal, TCSANOW, &modes);
+    ends[0] = ours;
+    ends[1] = terminal;
+}
+
+// This process's environment, with `added` in place of any setting of the same name.
+std::vector<char*> environment_with(const std::vector<std::string>& added)
+{
+    std::vector<char*> settings;
+    for (char** setting = environ; *setting != nullptr; ++setting) {
+        const std::string_view name(*setting, std::strcspn(*setting, "="));
+        bool replaced = false;
+        for (const std::string& mine : added)
+            replaced = replaced || mine.compare(0, name.size() + 1, std::string(name) + "=") == 0;
+        if (!replaced)
+            settings.push_back(*setting);
+    }
+    for (const std::string& mine : added)
+        settings.push_back(const_cast<char*>(mine.c_str()));
+    settings.push_back(nullptr);
+    return settings;
+}
+
 } // namespace
 
 Program::Program(std::string_view name, Streams streams)
@@ -35,9 +75,12 @@ Program::Program(std::string_view name, Streams streams)
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
     open_pipe(in);
-    open_pipe(out);
+    if (streams.output == Output::terminal || streams.output == Output::terminal_gone)
+        open_terminal(out);
+    else
+        open_pipe(out);
     open_pipe(err);
-    if (streams.output == Output::reader_gone) {
+    if (streams.output == Output::reader_gone || streams.output == Output::terminal_gone) {
         close(out[0]);
         out[0] = none;
     }
@@ -58,6 +101,8 @@ Program::Program(std::string_view name, Streams streams)
     switch (streams.output) {
     case Output::pipe:
     case Output::reader_gone:
+    case Output::terminal:
+    case Output::terminal_gone:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         break;
     case Output::unwritable:
@@ -81,7 +126,9 @@ Program::Program(std::string_view name, Streams streams)
     }
 
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    const int error = posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv, environ);
+    const std::vector<char*> environment = environment_with(streams.environment);
+    const int error =
+        posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv, environment.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     for (const int end : {in[0], out[1], err[1]})

@@ -21,6 +21,9 @@ std::string program_path(std::string_view name)
 
 Program::Program(std::string_view name, Streams streams)
 {
+    if (streams.output == Output::terminal || streams.output == Output::terminal_gone ||
+        !streams.environment.empty())
+        throw std::logic_error("pseudo-terminals and added settings are POSIX only");
     const std::string path = program_path(name);
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE in_read, in_write, out_read, out_write, err_read, err_write;

@@ -503,18 +503,42 @@ void check_reader_gone(const Dialogue& d)
 #endif
 }
 
-// A reader that goes away after the prompt, with SIGPIPE ignored: the
-// results are what fails to be written.
-void check_reader_gone_after_prompt(const Dialogue& d)
+// Output that goes away once the prompt has shown, and before the results:
+// they are what fails to be written. For a pipe, SIGPIPE is ignored, or the
+// program would end by it.
+void check_gone_after_prompt(const Dialogue& d, Streams streams, int error)
 {
-    Program program(d.program, {.sigpipe_ignored = true});
+    Program program(d.program, streams);
     const std::string prompt = native(d.prompt);
     EXPECT_EQ(program.read_output(prompt.size()), prompt);
     program.close_output();
     program.send(native(d.input + "\n"));
     const Program::Outcome outcome = program.finish();
-    EXPECT_EQ(outcome.errors, reported(d, "cannot write the results", pipe_gone));
+    EXPECT_EQ(outcome.errors, reported(d, "cannot write the results", error));
     EXPECT_EQ(outcome.status, 1);
+}
+
+// A read error that clears up (an interrupted read, say) ends the input
+// there: the C library would read on, and here the first read error ends
+// the reading, pause included. It fails the third character, in the middle
+// of the first number, which is then 10.
+void check_read_error_that_clears(const Reader& reader)
+{
+#ifdef FAIL_READ_LIBRARY
+    const Dialogue& d = reader.dialogue;
+    Program program(d.program, {.environment = {"LD_PRELOAD=" FAIL_READ_LIBRARY, "FAIL_READ_AT=3",
+                                                // the sanitizers' runtime comes after it
+                                                "ASAN_OPTIONS=verify_asan_link_order=0"}});
+    program.send("100 20 30 40 50 60 70 80 90 100 11 12 13 14 15\n\n");
+    // Input stays open: a program that reads on after the error waits for more.
+    EXPECT_EQ(program.wait(), 1);
+    const auto [output, errors, status] = program.finish();
+    EXPECT_EQ(output, reader.shows({10}));
+    EXPECT_EQ(errors, reported(d, "cannot read the input", EISDIR));
+#else
+    (void)reader;
+    GTEST_SKIP() << "a library preloaded into the program fails the read: Linux only";
+#endif
 }
 
 // The first line a program writes, as bytes, so that a build with the wrong
@@ -594,6 +618,12 @@ int main(int argc, char** argv)
         add(d.program, "closed_output_is_reported",
             [&d] { check_failed_write(d, Output::closed, no_stream); });
         add(d.program, "reader_gone", [&d] { check_reader_gone(d); });
+#ifndef _WIN32
+        // On a terminal, output is line-buffered: a failed write shows in the
+        // stream's error flag, not in what fflush returns.
+        add(d.program, "terminal_gone_is_reported",
+            [&d] { check_failed_write(d, Output::terminal_gone, EIO); });
+#endif
     }
     std::vector<Reads> every_read = reads();
     for (Reads& drawn : drawn_reads())
@@ -604,7 +634,14 @@ int main(int argc, char** argv)
             add(d.program, ("read_" + r.name).c_str(), [&reader, r] { check_reads(reader, r); });
         for (const Pause& pause : pauses(d))
             add(d.program, pause.name, [&d, pause] { check_pause(d, pause); });
-        add(d.program, "reader_gone_after_prompt", [&d] { check_reader_gone_after_prompt(d); });
+        add(d.program, "reader_gone_after_prompt",
+            [&d] { check_gone_after_prompt(d, {.sigpipe_ignored = true}, pipe_gone); });
+#ifndef _WIN32
+        add(d.program, "terminal_gone_after_prompt",
+            [&d] { check_gone_after_prompt(d, {.output = Output::terminal}, EIO); });
+#endif
+        add(d.program, "read_error_that_clears_up",
+            [&reader] { check_read_error_that_clears(reader); });
     }
     for (const FirstLine& line : first_lines)
         add(line.program, "first_line_bytes", [&line] { check_first_line(line); });
