@@ -49,7 +49,9 @@ extern "C" int getc(std::FILE* stream)
     return read_one(stream);
 }
 
-extern "C" int getchar()
+// getchar by its symbol: with the optimizer, <cstdio> defines a getchar of its own inline.
+extern "C" int preloaded_getchar() __asm__("getchar");
+extern "C" int preloaded_getchar()
 {
     return read_one(stdin);
 }
