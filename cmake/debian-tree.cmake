@@ -50,6 +50,9 @@ file(WRITE ${doc}/changelog
   "${notes}\n\n"
   " -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  ${date}\n")
 file(REMOVE ${doc}/CHANGELOG.md)
+# The files written here took their mode from the umask; a package's are 0644.
+file(CHMOD ${doc}/copyright ${doc}/changelog
+     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 foreach(file README.md changelog)
   compress(${doc}/${file})
 endforeach()

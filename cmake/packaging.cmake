@@ -15,6 +15,10 @@ endif()
 
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
 set(CPACK_STRIP_FILES ON)
+# The folders a package holds are 0755 whatever the builder's umask (0002 on
+# Ubuntu, and on Debian with user private groups), so that its bytes are too.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
@@ -29,6 +33,8 @@ else()
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake)
   # Turns the installed tree into what Debian's policy asks of a package.
   set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian-tree.cmake)
+  # The .deb's own members take no mode from the builder's umask.
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-members.cmake)
   set(CPACK_DEBIAN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
   set(CPACK_DEBIAN_MANDIR ${CMAKE_INSTALL_MANDIR})
 endif()
