@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -53,11 +54,11 @@ std::vector<char*> environment_with(const std::vector<std::string>& added)
 {
     std::vector<char*> settings;
     for (char** setting = environ; *setting != nullptr; ++setting) {
-        const std::string_view name(*setting, std::strcspn(*setting, "="));
-        bool replaced = false;
-        for (const std::string& mine : added)
-            replaced = replaced || mine.compare(0, name.size() + 1, std::string(name) + "=") == 0;
-        if (!replaced)
+        // "NAME=", the '=' included, so that NAME is not taken for NAMES.
+        const std::string_view name(*setting, std::strcspn(*setting, "=") + 1);
+        if (std::none_of(added.begin(), added.end(), [name](const std::string& mine) {
+                return mine.compare(0, name.size(), name) == 0;
+            }))
             settings.push_back(*setting);
     }
     for (const std::string& mine : added)
