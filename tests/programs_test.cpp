@@ -267,6 +267,10 @@ std::vector<Reads> reads()
         {"colon_after", "8: 4", {8}},
         {"letter", "abc 4", {}},
         {"ends_at_letter", "12a 4", {12}},
+        // full-width digits from a Korean input method, in UTF-8 and in CP949
+        {"full_width_digits_utf8", "\xef\xbc\x98\xef\xbc\x94 4", {}},
+        {"full_width_digits_cp949", "\xa3\xb8\xa3\xb4 4", {}},
+        {"full_width_after_digit", "8\xef\xbc\x94 4", {8}},
         {"zeros", "000000000000000000000000000000 4", {0, 4}},
         // the limits, and one past each, however many digits or zeros
         {"max", "2147483647 4", {2147483647, 4}},
