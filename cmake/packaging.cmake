@@ -1,9 +1,11 @@
 # What `cmake --install` puts where, and the packages made from it with
 # `cpack --preset deb` (the programs in /usr/bin, as Debian lays out a package)
-# or `cpack --preset zip` (the Windows programs, with the README and the licence).
+# or `cpack --preset zip` (the Windows programs, with the README, the licence,
+# a guide for Windows users and the manual pages as HTML).
 install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(WIN32)
-  install(FILES README.md LICENSE DESTINATION .)
+  # The guide is UTF-8 with a BOM and CR LF line ends, as every Notepad reads it.
+  install(FILES README.md LICENSE packaging/README-Windows.txt DESTINATION .)
 else()
   install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   foreach(program IN LISTS PROGRAMS)
@@ -23,6 +25,12 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   # The same files in the same order, whatever the file system's order.
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-order.cmake)
+  set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-pages.cmake)
+  set(CPACK_MANUAL_PAGES "")
+  foreach(program IN LISTS PROGRAMS)
+    list(APPEND CPACK_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/${program}/${program}.1
+                                   ${PROJECT_SOURCE_DIR}/${program}/${program}.ko.1)
+  endforeach()
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
