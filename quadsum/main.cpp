@@ -19,17 +19,26 @@ int main()
         return 1;
     };
 
-    // Every character read comes through here, so that a read error is kept
-    // with its own reason, not one left over from another call. The C library
-    // reads again after an error that cleared up; here the input ends at it.
+    // Every character read comes through here. The C library reads again
+    // after an error that cleared up; here the input ends at the first one,
+    // which is kept with its own reason. Once it has failed nothing calls
+    // this again: a number ends at the EOF, and the next number and each
+    // character of the pause look at input_failed first, which is cheaper
+    // than a look at it for every character.
+    bool input_failed = false;
     int read_error = 0;
-    auto next = [&read_error] {
-        if (std::ferror(stdin))
-            return EOF;
-        errno = 0;
-        const int c = std::getchar();
-        if (c == EOF && std::ferror(stdin))
+    auto next = [&input_failed, &read_error] {
+        // One thread reads, so the stream needs no lock; taking it for each
+        // character would cost several times what scanf does on long input.
+#ifdef _WIN32
+        const int c = _getc_nolock(stdin);
+#else
+        const int c = getc_unlocked(stdin);
+#endif
+        if (c == EOF && std::ferror(stdin)) {
+            input_failed = true;
             read_error = errno;
+        }
         return c;
     };
 
@@ -38,9 +47,10 @@ int main()
     // every read fails, so the variables keep what they held and the input
     // stays where it stopped.
     bool failed = false;
-    auto read = [&failed, &next](std::int32_t& value) {
-        if (failed)
+    auto read = [&failed, &input_failed, &next](std::int32_t& value) {
+        if (failed || input_failed)
             return;
+        errno = 0; // so that a read error gives its own reason
         int c = next();
         while (c == ' ' || (c >= '\t' && c <= '\r'))
             c = next();
@@ -90,10 +100,11 @@ int main()
     // A write that failed (a full disk, say) must not pass for success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return fail("cannot write the results", errno);
-    next();
-    next();
+    errno = 0;
+    for (int k = 0; k < 2 && !input_failed; ++k)
+        next();
     // A failed read left results as the end of input would; it is still no success.
-    if (std::ferror(stdin))
+    if (input_failed)
         return fail("cannot read the input", read_error);
     return 0;
 }

@@ -524,23 +524,45 @@ void check_gone_after_prompt(const Dialogue& d, Streams streams, int error)
 
 // A read error that clears up (an interrupted read, say) ends the input
 // there: the C library would read on, and here the first read error ends
-// the reading, pause included. It fails the third character, in the middle
-// of the first number, which is then 10.
-void check_read_error_that_clears(const Reader& reader)
+// the reading, pause included. Byte `fail_at` of `input` fails to be read.
+struct ClearedError {
+    const char* name;
+    std::string input;
+    std::size_t fail_at;
+    std::string output;
+};
+
+std::vector<ClearedError> cleared_errors(const Reader& reader)
+{
+    const Dialogue& d = reader.dialogue;
+    // The last number's digits, and no line end after them yet.
+    const std::string typed = d.input.substr(0, d.input.size() - 1);
+    return {
+        // The third byte, in the middle of the first number, which is then 10.
+        {"read_error_that_clears_up", "100 20 30 40 50 60 70 80 90 100 11 12 13 14 15\n\n", 3,
+         reader.shows({10})},
+        // The byte after the last number: every number is read, and the pause reads nothing.
+        {"read_error_before_the_pause", typed, typed.size() + 1, d.prompt + d.results},
+    };
+}
+
+void check_read_error_that_clears(const Reader& reader, const ClearedError& row)
 {
 #ifdef FAIL_READ_LIBRARY
     const Dialogue& d = reader.dialogue;
-    Program program(d.program, {.environment = {"LD_PRELOAD=" FAIL_READ_LIBRARY, "FAIL_READ_AT=3",
+    Program program(d.program, {.environment = {"LD_PRELOAD=" FAIL_READ_LIBRARY,
+                                                "FAIL_READ_AT=" + std::to_string(row.fail_at),
                                                 // the sanitizers' runtime comes after it
                                                 "ASAN_OPTIONS=verify_asan_link_order=0"}});
-    program.send("100 20 30 40 50 60 70 80 90 100 11 12 13 14 15\n\n");
+    program.send(row.input);
     // Input stays open: a program that reads on after the error waits for more.
     EXPECT_EQ(program.wait(), 1);
     const auto [output, errors, status] = program.finish();
-    EXPECT_EQ(output, reader.shows({10}));
+    EXPECT_EQ(output, row.output);
     EXPECT_EQ(errors, reported(d, "cannot read the input", EISDIR));
 #else
     (void)reader;
+    (void)row;
     GTEST_SKIP() << "a library preloaded into the program fails the read: Linux only";
 #endif
 }
@@ -644,8 +666,9 @@ int main(int argc, char** argv)
         add(d.program, "terminal_gone_after_prompt",
             [&d] { check_gone_after_prompt(d, {.output = Output::terminal}, EIO); });
 #endif
-        add(d.program, "read_error_that_clears_up",
-            [&reader] { check_read_error_that_clears(reader); });
+        for (const ClearedError& row : cleared_errors(reader))
+            add(d.program, row.name,
+                [&reader, row] { check_read_error_that_clears(reader, row); });
     }
     for (const FirstLine& line : first_lines)
         add(line.program, "first_line_bytes", [&line] { check_first_line(line); });
