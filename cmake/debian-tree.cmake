@@ -61,3 +61,13 @@ file(GLOB_RECURSE pages ${tree}/${CPACK_DEBIAN_MANDIR}/*.1)
 foreach(page IN LISTS pages)
   compress(${page})
 endforeach()
+
+# cpack makes the tree's first folders (usr/, usr/bin/) itself, with the
+# builder's umask, which 0077 makes 0700: a package's folders are 0755.
+file(GLOB_RECURSE entries LIST_DIRECTORIES true ${CPACK_TEMPORARY_DIRECTORY}/*)
+foreach(entry IN ITEMS ${CPACK_TEMPORARY_DIRECTORY} LISTS entries)
+  if(IS_DIRECTORY ${entry})
+    file(CHMOD ${entry} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+endforeach()
