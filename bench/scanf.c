@@ -7,15 +7,16 @@
 
 int main(int argc, char** argv)
 {
-    int calls, i;
+    int calls, per_call, i;
     int a = 0, b = 0, c = 0;
     long long total = 0;
 
     if (argc != 3)
         return 2;
     calls = atoi(argv[1]);
+    per_call = atoi(argv[2]);
     for (i = 0; i < calls; ++i) {
-        if (atoi(argv[2]) == 3)
+        if (per_call == 3)
             scanf("%d%d%d", &a, &b, &c);
         else
             scanf("%d", &a);
