@@ -19,13 +19,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 -o "$work/scanf" bench/scanf.c
 
-numbers() {
-  case $1 in
-    scoresheet) printf '80 85 85\n80 85 86\n80 80 80\n90 90 90\n70 70 70\n\n' ;;
-    trimavg) printf '70 80 90 60 100 50 85 95 75 65\n\n' ;;
-    quadsum) printf '1 2 3 4 5 6 7 8 9 12\n\n' ;;
-  esac
-}
+source bench/dialogue.sh
 # scanf's calls for each program: five of "%d%d%d", or ten of "%d".
 yardstick() {
   case $1 in
@@ -36,8 +30,8 @@ yardstick() {
 # MEGABYTES of one character, then the numbers.
 pad() { head -c $((megabytes << 20)) /dev/zero | tr '\0' "$1"; }
 for program in "${programs[@]}"; do
-  { pad ' '; numbers "$program"; } >"$work/$program.space"
-  { pad 0; numbers "$program"; } >"$work/$program.zeros"
+  { pad ' '; dialogue "$program"; } >"$work/$program.space"
+  { pad 0; dialogue "$program"; } >"$work/$program.zeros"
 done
 
 # User and system CPU seconds of one run.

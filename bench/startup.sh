@@ -15,18 +15,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 -o "$work/floor" bench/floor.c
 
-# One dialogue per program, with the line ends its pause takes.
-input() {
-  case $1 in
-    floor | paritycount | rangesums) printf '\n' ;;
-    scoresheet) printf '80 85 85\n80 85 86\n80 80 80\n90 90 90\n70 70 70\n\n' ;;
-    trimavg) printf '70 80 90 60 100 50 85 95 75 65\n\n' ;;
-    quadsum) printf '1 2 3 4 5 6 7 8 9 12\n\n' ;;
-  esac
-}
+source bench/dialogue.sh
 
 instructions() {
-  input "$(basename "$1")" >"$work/input"
+  dialogue "$(basename "$1")" >"$work/input"
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$work/input" 2>&1 >/dev/null |
     sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
 }
