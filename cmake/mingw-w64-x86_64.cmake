@@ -14,4 +14,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Wine's own notes on standard error would spoil the tests' exact bytes.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all /usr/lib/wine/wine64)
+# Debian 13's Wine aborts at start wherever TMPDIR is set.
+set(CMAKE_CROSSCOMPILING_EMULATOR env -u TMPDIR WINEDEBUG=-all /usr/lib/wine/wine64)
