@@ -1,11 +1,16 @@
 # What `cmake --install` puts where, and the packages made from it with
 # `cpack --preset deb` (the programs in /usr/bin, as Debian lays out a package)
-# or `cpack --preset zip` (the Windows programs, with the README, the licence,
-# a guide for Windows users and the manual pages as HTML).
+# or `cpack --preset zip` (the Windows programs, with a guide for Windows
+# users, a launcher, the licence and the manual pages as HTML).
 install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(WIN32)
-  # The guide is UTF-8 with a BOM and CR LF line ends, as every Notepad reads it.
-  install(FILES README.md LICENSE packaging/README-Windows.txt DESTINATION .)
+  # The guide is UTF-8 with a BOM and CR LF line ends, as every Notepad reads
+  # it; the launcher is CR LF, as cmd reads a batch file. The README, for
+  # those who build the programs, stays out: the guide says what a user needs.
+  # The licence gets the extension and the line ends that Windows expects.
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES packaging/README-Windows.txt packaging/open-console.bat
+                ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
   install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   foreach(program IN LISTS PROGRAMS)
@@ -26,6 +31,8 @@ if(WIN32)
   # The same files in the same order, whatever the file system's order.
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-order.cmake)
   set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-pages.cmake)
+  set(CPACK_MANUAL_INDEX ${PROJECT_SOURCE_DIR}/packaging/manual-index.html.in)
+  set(CPACK_MANUAL_STYLE ${PROJECT_SOURCE_DIR}/packaging/manual.css)
   set(CPACK_MANUAL_PAGES "")
   foreach(program IN LISTS PROGRAMS)
     list(APPEND CPACK_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/${program}/${program}.1

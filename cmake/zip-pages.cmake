@@ -1,7 +1,13 @@
 # Run by cpack before it makes the .zip: each manual page, English and
-# Korean, as HTML in manual/, for a Windows that has no man. mandoc is thus
-# needed for the .zip only. Its HTML declares UTF-8 and writes every
-# character beyond ASCII as a reference, so the pages show right anywhere.
+# Korean, as HTML in manual/, for a Windows that has no man, with a start
+# page and a stylesheet of our own. mandoc is thus needed for the .zip only.
+# Its HTML declares UTF-8 and writes every character beyond ASCII as a
+# reference, so the pages show right anywhere.
+#
+# mandoc links the stylesheet (-O style). What it cannot do for man(7)
+# pages is done here, each at one fixed spot of its output: the page's
+# language, the links to the start page and to the other language, and the
+# links of .BR name (1) (mandoc 1.14 links only mdoc's .Xr).
 if(NOT CPACK_GENERATOR STREQUAL "ZIP")
   return()
 endif()
@@ -13,11 +19,72 @@ if(NOT MANDOC)
 endif()
 set(manual ${CPACK_TEMPORARY_DIRECTORY}/manual)
 file(MAKE_DIRECTORY ${manual})
+
+# The programs, in the order of the pages.
+set(programs "")
 foreach(page IN LISTS CPACK_MANUAL_PAGES)
   cmake_path(GET page FILENAME name)
-  string(REGEX REPLACE "\\.1$" ".html" name ${name})
-  execute_process(COMMAND ${MANDOC} -K utf-8 -T html ${page}
-                  OUTPUT_FILE ${manual}/${name} COMMAND_ERROR_IS_FATAL ANY)
-  # The same modes whatever the builder's umask, as the installed files have.
-  file(CHMOD ${manual}/${name} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  string(REGEX REPLACE "(\\.ko)?\\.1$" "" program ${name})
+  list(APPEND programs ${program})
 endforeach()
+list(REMOVE_DUPLICATES programs)
+
+# Replaces the one spot `anchor` in `html`, which mandoc's output must hold.
+function(splice anchor replacement)
+  string(FIND "${html}" "${anchor}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "mandoc's HTML of ${name} has no '${anchor}'")
+  endif()
+  string(REPLACE "${anchor}" "${replacement}" html "${html}")
+  set(html "${html}" PARENT_SCOPE)
+endfunction()
+
+set(index_ko "")
+set(index_en "")
+foreach(page IN LISTS CPACK_MANUAL_PAGES)
+  cmake_path(GET page FILENAME name)
+  string(REGEX REPLACE "(\\.ko)?\\.1$" "" program ${name})
+  # Above each page, the way to the start page and to the other language.
+  if(name MATCHES "\\.ko\\.1$")
+    set(lang ko)
+    set(suffix .ko)
+    string(CONCAT nav "<a href=\"index.html\">설명서 목록</a>"
+                      "<a href=\"${program}.html\" hreflang=\"en\" lang=\"en\">English</a>")
+  else()
+    set(lang en)
+    set(suffix "")
+    string(CONCAT nav "<a href=\"index.html#en\">All manual pages</a>"
+                      "<a href=\"${program}.ko.html\" hreflang=\"ko\" lang=\"ko\">한국어</a>")
+  endif()
+  execute_process(COMMAND ${MANDOC} -K utf-8 -T html -O style=manual.css ${page}
+                  OUTPUT_VARIABLE html COMMAND_ERROR_IS_FATAL ANY)
+  splice("\n<html>\n" "\n<html lang=\"${lang}\">\n")
+  splice("\n<body>\n" "\n<body>\n<nav class=\"links\">${nav}</nav>\n")
+  # Each other program the page names, in its own language.
+  foreach(other IN LISTS programs)
+    if(NOT other STREQUAL program)
+      string(REPLACE "<b>${other}</b>(1)"
+             "<a class=\"Xr\" href=\"${other}${suffix}.html\">${other}(1)</a>" html "${html}")
+    endif()
+  endforeach()
+  file(WRITE ${manual}/${program}${suffix}.html "${html}")
+
+  # The start page gives the page's NAME line, the first paragraph, without the name.
+  string(REGEX MATCH "<p class=\"Pp\">[^<]*" summary "${html}")
+  string(REGEX REPLACE "^<p class=\"Pp\">${program} - " "" summary "${summary}")
+  string(REGEX REPLACE "[ \n]+" " " summary "${summary}")
+  string(APPEND index_${lang}
+         "<li><a href=\"${program}${suffix}.html\">${program}</a> &#x2014; ${summary}</li>\n")
+endforeach()
+
+set(VERSION ${CPACK_PACKAGE_VERSION})
+set(KO "${index_ko}")
+set(EN "${index_en}")
+file(READ ${CPACK_MANUAL_INDEX} index)
+string(CONFIGURE "${index}" index @ONLY)
+file(WRITE ${manual}/index.html "${index}")
+file(COPY_FILE ${CPACK_MANUAL_STYLE} ${manual}/manual.css)
+
+# The same modes whatever the builder's umask, as the installed files have.
+file(GLOB made ${manual}/*)
+file(CHMOD ${made} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
