@@ -5,4 +5,5 @@ rem program ends, with its results in view, until "exit".
 cd /d "%~dp0bin"
 chcp 949 >nul
 echo scoresheet  trimavg  quadsum  paritycount  rangesums
+echo Type a program's name and press Enter; type exit to close this window.
 cmd /k
