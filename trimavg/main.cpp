@@ -54,8 +54,16 @@ int main()
             return;
         errno = 0; // so that a read error gives its own reason
         int c = next();
-        while (c == ' ' || (c >= '\t' && c <= '\r'))
+        for (;;) {
+            // Long padding is a run of spaces: taking four a turn, with one test
+            // each, keeps it below scanf's time (glibc 2.41's too).
+            while (c == ' ' && (c = next()) == ' ' && (c = next()) == ' ' && (c = next()) == ' ')
+                c = next();
+            // c is no space here, so what white space is left is tab to carriage return.
+            if (c < '\t' || c > '\r')
+                break;
             c = next();
+        }
         const bool negative = c == '-';
         if (c == '-' || c == '+')
             c = next();
