@@ -242,6 +242,13 @@ std::vector<Reads> reads()
         {"vertical_tab", "\v8 4", {8, 4}},
         {"form_feed", "\f8 4", {8, 4}},
         {"carriage_return", "\r8 4", {8, 4}},
+        // runs of white space, shorter and longer than the reader takes in one turn
+        {"two_spaces", "  8  4", {8, 4}},
+        {"three_spaces", "   8   4", {8, 4}},
+        {"four_spaces", "    8    4", {8, 4}},
+        {"five_and_six_spaces", "     8      4", {8, 4}},
+        {"seven_and_nine_spaces", "       8         4", {8, 4}},
+        {"spaces_around_tabs", "  \t \t   \n 8 \t  4", {8, 4}},
         // (in octal: three digits at most, so the 8 after is not part of the escape)
         {"backspace", "\b8 4", {}},
         {"shift_out", "\0168 4", {}},
