@@ -4,16 +4,19 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 int main()
 {
-    // One line on standard error, with the reason only where the failed call gave one.
+    // One line on standard error, with the reason only where the failed call
+    // gave one. perror, not strerror, gives it: a Visual Studio project's SDL
+    // checks, on by default, refuse strerror as unsafe.
     auto fail = [](const char* what, int error) {
+        std::fputs("paritycount: ", stderr);
+        errno = error;
         if (error != 0)
-            std::fprintf(stderr, "paritycount: %s: %s\n", what, std::strerror(error));
+            std::perror(what);
         else
-            std::fprintf(stderr, "paritycount: %s\n", what);
+            std::fprintf(stderr, "%s\n", what);
         return 1;
     };
 

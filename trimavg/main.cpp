@@ -8,16 +8,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 int main()
 {
-    // One line on standard error, with the reason only where the failed call gave one.
+    // One line on standard error, with the reason only where the failed call
+    // gave one. perror, not strerror, gives it: a Visual Studio project's SDL
+    // checks, on by default, refuse strerror as unsafe.
     auto fail = [](const char* what, int error) {
+        std::fputs("trimavg: ", stderr);
+        errno = error;
         if (error != 0)
-            std::fprintf(stderr, "trimavg: %s: %s\n", what, std::strerror(error));
+            std::perror(what);
         else
-            std::fprintf(stderr, "trimavg: %s\n", what);
+            std::fprintf(stderr, "%s\n", what);
         return 1;
     };
 
