@@ -65,8 +65,15 @@ Program::Program(std::string_view name, Streams streams)
     startup.hStdError = err_write;
     PROCESS_INFORMATION started{};
     std::string command = "\"" + path + "\"";
-    const BOOL ok = CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                   nullptr, &startup, &started);
+    // Wine now and then fails to start a process while many start at once,
+    // with ERROR_INTERNAL_ERROR; that one is tried again, any other fails.
+    BOOL ok = FALSE;
+    for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
+        ok = CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                            nullptr, &startup, &started);
+        if (!ok && GetLastError() != ERROR_INTERNAL_ERROR)
+            break;
+    }
     for (HANDLE theirs : {child_in, child_out, err_write})
         if (theirs != nullptr)
             CloseHandle(theirs);
