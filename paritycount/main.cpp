@@ -9,14 +9,15 @@ int main()
 {
     // One line on standard error, with the reason only where the failed call
     // gave one. perror, not strerror, gives it: a Visual Studio project's SDL
-    // checks, on by default, refuse strerror as unsafe.
+    // checks, on by default, refuse strerror as unsafe. The line is written in
+    // one call, as Windows's perror writes past the stream's buffer.
     auto fail = [](const char* what, int error) {
-        std::fputs("paritycount: ", stderr);
-        errno = error;
-        if (error != 0)
-            std::perror(what);
-        else
+        if (error == 0) {
             std::fprintf(stderr, "%s\n", what);
+        } else {
+            errno = error;
+            std::perror(what);
+        }
         return 1;
     };
 
@@ -40,9 +41,9 @@ int main()
 
     // A write that failed (a full disk, say) must not pass for success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return fail("cannot write the results", errno);
+        return fail("paritycount: cannot write the results", errno);
     errno = 0; // so that the reason, if any, is the read's own
     if (std::getchar() == EOF && std::ferror(stdin))
-        return fail("cannot read the input", errno);
+        return fail("paritycount: cannot read the input", errno);
     return 0;
 }

@@ -11,14 +11,15 @@ int main()
 {
     // One line on standard error, with the reason only where the failed call
     // gave one. perror, not strerror, gives it: a Visual Studio project's SDL
-    // checks, on by default, refuse strerror as unsafe.
+    // checks, on by default, refuse strerror as unsafe. The line is written in
+    // one call, as Windows's perror writes past the stream's buffer.
     auto fail = [](const char* what, int error) {
-        std::fputs("quadsum: ", stderr);
-        errno = error;
-        if (error != 0)
-            std::perror(what);
-        else
+        if (error == 0) {
             std::fprintf(stderr, "%s\n", what);
+        } else {
+            errno = error;
+            std::perror(what);
+        }
         return 1;
     };
 
@@ -93,7 +94,7 @@ int main()
     // On a pipe the prompt would wait in the buffer; and nobody is to be asked
     // for input by a prompt that never showed.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return fail("cannot write the results", errno);
+        return fail("quadsum: cannot write the results", errno);
     for (std::int32_t& value : ARRAY)
         read(value);
 
@@ -110,12 +111,12 @@ int main()
 
     // A write that failed (a full disk, say) must not pass for success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return fail("cannot write the results", errno);
+        return fail("quadsum: cannot write the results", errno);
     errno = 0;
     for (int k = 0; k < 2 && !input_failed; ++k)
         next();
     // A failed read left results as the end of input would; it is still no success.
     if (input_failed)
-        return fail("cannot read the input", read_error);
+        return fail("quadsum: cannot read the input", read_error);
     return 0;
 }
