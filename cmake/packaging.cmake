@@ -33,6 +33,7 @@ if(WIN32)
   set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-pages.cmake)
   set(CPACK_MANUAL_INDEX ${PROJECT_SOURCE_DIR}/packaging/manual-index.html.in)
   set(CPACK_MANUAL_STYLE ${PROJECT_SOURCE_DIR}/packaging/manual.css)
+  set(CPACK_MANUAL_PROGRAMS ${PROGRAMS})
   set(CPACK_MANUAL_PAGES "")
   foreach(program IN LISTS PROGRAMS)
     list(APPEND CPACK_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/${program}/${program}.1

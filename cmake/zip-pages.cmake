@@ -20,15 +20,6 @@ endif()
 set(manual ${CPACK_TEMPORARY_DIRECTORY}/manual)
 file(MAKE_DIRECTORY ${manual})
 
-# The programs, in the order of the pages.
-set(programs "")
-foreach(page IN LISTS CPACK_MANUAL_PAGES)
-  cmake_path(GET page FILENAME name)
-  string(REGEX REPLACE "(\\.ko)?\\.1$" "" program ${name})
-  list(APPEND programs ${program})
-endforeach()
-list(REMOVE_DUPLICATES programs)
-
 # Replaces the one spot `anchor` in `html`, which mandoc's output must hold.
 function(splice anchor replacement)
   string(FIND "${html}" "${anchor}" at)
@@ -61,7 +52,7 @@ foreach(page IN LISTS CPACK_MANUAL_PAGES)
   splice("\n<html>\n" "\n<html lang=\"${lang}\">\n")
   splice("\n<body>\n" "\n<body>\n<nav class=\"links\">${nav}</nav>\n")
   # Each other program the page names, in its own language.
-  foreach(other IN LISTS programs)
+  foreach(other IN LISTS CPACK_MANUAL_PROGRAMS)
     if(NOT other STREQUAL program)
       string(REPLACE "<b>${other}</b>(1)"
              "<a class=\"Xr\" href=\"${other}${suffix}.html\">${other}(1)</a>" html "${html}")
