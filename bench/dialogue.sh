@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Sourced by the benchmarks: one dialogue's input per program, with the line
-# ends its pause takes.
+# Sourced by the benchmarks and CI's scripts: one dialogue's input per
+# program, with the line ends its pause takes.
 dialogue() {
   case $1 in
     floor | paritycount | rangesums) printf '\n' ;;
