@@ -242,7 +242,7 @@ std::vector<Reads> reads()
         {"vertical_tab", "\v8 4", {8, 4}},
         {"form_feed", "\f8 4", {8, 4}},
         {"carriage_return", "\r8 4", {8, 4}},
-        // runs of white space, shorter and longer than the reader takes in one turn
+        // runs of white space, and white space of every kind mixed
         {"two_spaces", "  8  4", {8, 4}},
         {"three_spaces", "   8   4", {8, 4}},
         {"four_spaces", "    8    4", {8, 4}},
@@ -674,8 +674,7 @@ int main(int argc, char** argv)
             [&d] { check_gone_after_prompt(d, {.output = Output::terminal}, EIO); });
 #endif
         for (const ClearedError& row : cleared_errors(reader))
-            add(d.program, row.name,
-                [&reader, row] { check_read_error_that_clears(reader, row); });
+            add(d.program, row.name, [&reader, row] { check_read_error_that_clears(reader, row); });
     }
     for (const FirstLine& line : first_lines)
         add(line.program, "first_line_bytes", [&line] { check_first_line(line); });
