@@ -266,7 +266,7 @@ Fault difference(std::string_view expected, std::string_view actual, const Setti
          (at = one_cr_less.find(std::string("\r") + std::string(line_end))) != std::string::npos;)
         one_cr_less.erase(at, 1);
     if (one_cr_less == expected)
-        return {"carriage-return", say(s, "줄 끝마다 CR(", "Every line end has one CR (") +
+        return {"carriage-return", say(s, "줄 끝에 CR(", "A line end has one CR (") +
                                        std::string(cr_mark) +
                                        say(s,
                                            ")이 하나 더 있습니다. 줄 끝은 \"\\n\"만 쓰세요.\n"
@@ -328,7 +328,7 @@ Fault difference(std::string_view expected, std::string_view actual, const Setti
             before = "..." + visible(g.text.substr(start, at - start), s, "");
         }
         return {"line-differs",
-                number + say(s, "번째 줄이 다릅니다:", ": this line differs:") + "\n" +
+                say(s, "", "Line ") + number + say(s, "번째 줄이 다릅니다:", " differs:") + "\n" +
                     expected_label + want_shown + "\n" + actual_label + got_shown + "\n" +
                     std::string(columns(actual_label) + columns(before), ' ') + "^"};
     }

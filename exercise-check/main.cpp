@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,36 +76,42 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
 {
     const std::string prompt = in_checked(d.prompt, s), results = in_checked(d.results, s);
     Child child(file, std::chrono::seconds(s.time_limit_s));
-    child.read_until(prompt.size());
+    child.await(prompt.size());
     child.send(native(d.input));
-    child.read_until(prompt.size() + results.size());
+    child.await(prompt.size() + results.size());
     std::vector<Fault> pause;
-    if (!child.stopped()) {
-        if (!child.waits()) {
-            if (!child.stopped())
-                pause.push_back(
-                    {"no-pause",
-                     say(s,
-                         "결과를 쓴 뒤 Enter를 기다리지 않고 끝났습니다: Windows에서는 결과를 "
-                         "읽기도 전에 창이 닫힙니다.\n    끝에서 getchar()로 Enter를 기다리세요.",
-                         "It ended without waiting for Enter after its results: on Windows its "
-                         "window closes before they can be read.\n    Wait for Enter with "
-                         "getchar() at the end.")});
-        } else {
-            child.send(native("\n"));
-            if (child.waits()) {
+    bool past_input = false;
+    if (child.stopped()) {
+    } else if (!child.waits()) {
+        if (!child.stopped())
+            pause.push_back(
+                {"no-pause",
+                 say(s,
+                     "결과를 쓴 뒤 Enter를 기다리지 않고 끝났습니다: Windows에서는 결과를 "
+                     "읽기도 전에 창이 닫힙니다.\n    끝에서 getchar()로 Enter를 기다리세요.",
+                     "It ended without waiting for Enter after its results: on Windows its "
+                     "window closes before they can be read.\n    Wait for Enter with "
+                     "getchar() at the end.")});
+    } else {
+        // Where each line shows as it is written, results show before the
+        // pause: none at all means that it waits for more numbers.
+        if (Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size())
+            child.linger(std::chrono::milliseconds(50));
+        past_input =
+            Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size();
+        child.send(native("\n"));
+        if (child.waits()) {
+            if (!past_input)
                 pause.push_back(
                     {"pause-too-long",
                      say(s, "Enter를 한 번 누른 뒤에도 끝나지 않고 한 줄을 더 기다렸습니다.",
                          "It waited for more than one line: one Enter is to end it.")});
-                child.send(native("\n"));
-            }
+            child.send(native("\n"));
         }
     }
     const Outcome outcome = child.finish();
     std::vector<Fault> faults = judge(prompt + results, outcome, s);
-    if (outcome.end == Outcome::End::time_limit && outcome.at_limit == Activity::reading &&
-        outcome.output.size() < prompt.size() + results.size())
+    if (past_input)
         faults.insert(faults.begin(),
                       {"reads-past-input",
                        say(s,
@@ -130,7 +137,7 @@ Checked check(const std::string& file, const Dialogue& d, const Settings& s)
         for (Reads& drawn : drawn_reads())
             rows.push_back(std::move(drawn));
         for (const Reads& row : rows) {
-            static std::vector<std::string> names; // outlive the cases that point at them
+            static std::deque<std::string> names; // outlive the cases that point at them
             names.push_back("read_" + row.name);
             own.push_back({d.program, names.back().c_str(), row.input, reader.shows(row.numbers),
                            Group::project});
@@ -197,6 +204,10 @@ std::string summary(const Checked& c, const Settings& s)
             if (!passed(r) && r.run && first == nullptr)
                 first = &r;
         }
+        if (total == 0)
+            continue; // the programs with fixed data read no numbers to go wrong
+        if (total == 0)
+            continue; // the programs with fixed data read no numbers to go wrong
         line += g == Group::exercise ? " " : ", ";
         line += group_name(g, s);
         if (s.language == Language::korean)

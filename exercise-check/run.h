@@ -38,12 +38,17 @@ public:
     ~Child(); // stops the program if it is still running
 
     void send(std::string_view bytes);
-    // Reads until standard output holds `size` bytes; false once the program
-    // has ended or been stopped.
-    bool read_until(std::size_t size);
+    // Reads until standard output holds `size` bytes, or the program waits
+    // for input; false once it has ended or been stopped.
+    bool await(std::size_t size);
     // Once the program has written all it writes for now: whether it waits
     // for input (true) or has ended (false).
-    bool waits();
+    bool waits() { return await(static_cast<std::size_t>(-1)); }
+    // Whether what it writes shows as on a console, line by line, rather
+    // than when a buffer fills or it ends.
+    static const bool line_by_line;
+    // Takes what it writes for `time`: what a terminal passes on comes a moment later.
+    void linger(std::chrono::milliseconds time);
     // Closes its input and reads all it writes until it ends.
     Outcome finish();
 

@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/syscall.h>
@@ -42,7 +44,30 @@ std::size_t waiting_in(int pipe_end)
     return static_cast<std::size_t>(bytes);
 }
 
+// A pseudo-terminal as a pipe's two ends, ends[0] ours and ends[1] the
+// program's: its C library then writes each line as a console shows it,
+// not when its buffer fills. Bytes pass as they are, without a CR added.
+void open_terminal(int ends[2])
+{
+    const int ours = posix_openpt(O_RDWR | O_NOCTTY);
+    if (ours < 0 || grantpt(ours) != 0 || unlockpt(ours) != 0)
+        throw CannotRun{CannotRun::Why::not_a_program, std::strerror(errno)};
+    fcntl(ours, F_SETFD, FD_CLOEXEC);
+    const int terminal = open(ptsname(ours), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        throw CannotRun{CannotRun::Why::not_a_program, std::strerror(errno)};
+    termios modes{};
+    tcgetattr(terminal, &modes);
+    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(terminal, TCSANOW, &modes);
+    ends[0] = ours;
+    ends[1] = terminal;
+}
+
 } // namespace
+
+// Standard output is a terminal.
+const bool Child::line_by_line = true;
 
 Child::Child(const std::string& path, milliseconds time_limit)
 {
@@ -57,7 +82,7 @@ Child::Child(const std::string& path, milliseconds time_limit)
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
     open_pipe(in);
-    open_pipe(out);
+    open_terminal(out);
     open_pipe(err);
     fcntl(in[1], F_SETFL, O_NONBLOCK);
 
@@ -163,6 +188,10 @@ bool Child::ended()
 Activity Child::activity()
 {
 #ifdef __linux__
+    // The pipe first: only the checker fills it, so a read that is seen
+    // asleep after it was seen empty waits for the checker.
+    if (waiting_in(input_read_) != 0)
+        return Activity::unknown;
     std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
     std::string line;
     std::getline(stat, line);
@@ -177,7 +206,7 @@ Activity Child::activity()
     long number = -1;
     std::string first_argument;
     if (state == 'S' && call >> number >> first_argument && number == SYS_read &&
-        first_argument == "0x0" && waiting_in(input_read_) == 0)
+        first_argument == "0x0")
         return Activity::reading;
 #endif
     return Activity::unknown;
@@ -215,25 +244,14 @@ void Child::send(std::string_view bytes)
     }
 }
 
-bool Child::read_until(std::size_t size)
-{
-    while (outcome_.output.size() < size && !exited_) {
-        if (Clock::now() >= deadline_)
-            stop(Outcome::End::time_limit);
-        else
-            pump(milliseconds(5));
-    }
-    return !exited_;
-}
-
-bool Child::waits()
+bool Child::await(std::size_t size)
 {
     // Where the system cannot say that it is reading, a program that has
     // written nothing and not ended for this long is taken to wait.
     const milliseconds quiet(500);
     auto last_seen = Clock::now();
     std::size_t seen = outcome_.output.size() + outcome_.errors.size();
-    while (!exited_) {
+    while (!exited_ && outcome_.output.size() < size) {
         const auto now = Clock::now();
         if (now >= deadline_) {
             stop(Outcome::End::time_limit);
@@ -249,7 +267,14 @@ bool Child::waits()
         }
         pump(milliseconds(1));
     }
-    return false;
+    return !exited_;
+}
+
+void Child::linger(milliseconds time)
+{
+    const auto until = std::min(Clock::now() + time, deadline_);
+    while (!exited_ && Clock::now() < until)
+        pump(milliseconds(1));
 }
 
 void Child::close_input()

@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include <algorithm>
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
@@ -43,6 +44,9 @@ unsigned long long cpu_ms(HANDLE process)
 }
 
 } // namespace
+
+// Standard output is a pipe, which the C library fills before it writes.
+const bool Child::line_by_line = false;
 
 Child::Child(const std::string& given, milliseconds time_limit)
 {
@@ -213,25 +217,14 @@ void Child::send(std::string_view bytes)
     }
 }
 
-bool Child::read_until(std::size_t size)
-{
-    while (outcome_.output.size() < size && !exited_) {
-        if (Clock::now() >= deadline_)
-            stop(Outcome::End::time_limit);
-        else
-            pump(milliseconds(2));
-    }
-    return !exited_;
-}
-
-bool Child::waits()
+bool Child::await(std::size_t size)
 {
     // Windows cannot say that a program is reading: one that has written
     // nothing and not ended for this long is taken to wait.
     const milliseconds quiet(500);
     auto last_seen = Clock::now();
     std::size_t seen = outcome_.output.size() + outcome_.errors.size();
-    while (!exited_) {
+    while (!exited_ && outcome_.output.size() < size) {
         const auto now = Clock::now();
         if (now >= deadline_) {
             stop(Outcome::End::time_limit);
@@ -245,7 +238,14 @@ bool Child::waits()
         }
         pump(milliseconds(2));
     }
-    return false;
+    return !exited_;
+}
+
+void Child::linger(milliseconds time)
+{
+    const auto until = std::min(Clock::now() + time, deadline_);
+    while (!exited_ && Clock::now() < until)
+        pump(milliseconds(1));
 }
 
 void Child::close_input()
