@@ -64,7 +64,7 @@ std::string in_checked(std::string_view text, const Settings& s)
 
 std::vector<Fault> run_case(const std::string& file, const Case& c, const Settings& s)
 {
-    Child child(file, std::chrono::seconds(s.time_limit_s));
+    Child child(file, s.time_limit_s * 1000);
     child.send(c.input);
     return judge(in_checked(c.output, s), child.finish(), s);
 }
@@ -75,7 +75,7 @@ std::vector<Fault> run_case(const std::string& file, const Case& c, const Settin
 std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, const Settings& s)
 {
     const std::string prompt = in_checked(d.prompt, s), results = in_checked(d.results, s);
-    Child child(file, std::chrono::seconds(s.time_limit_s));
+    Child child(file, s.time_limit_s * 1000);
     child.await(prompt.size());
     child.send(native(d.input));
     child.await(prompt.size() + results.size());
@@ -96,7 +96,7 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
         // Where each line shows as it is written, results show before the
         // pause: none at all means that it waits for more numbers.
         if (Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size())
-            child.linger(std::chrono::milliseconds(50));
+            child.linger(50);
         past_input =
             Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size();
         child.send(native("\n"));
@@ -123,9 +123,10 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
     return faults;
 }
 
-Checked check(const std::string& file, const Dialogue& d, const Settings& s)
+// The exercise's cases after its dialogue: the table's, then for a program
+// that reads numbers every row of the readers' table, in the project's group.
+std::vector<Case> cases_of(const Dialogue& d)
 {
-    Checked checked{file, true, "", "", {}};
     std::vector<Case> own;
     for (const Case& c : cases())
         if (std::string_view(c.program) == d.program)
@@ -143,6 +144,13 @@ Checked check(const std::string& file, const Dialogue& d, const Settings& s)
                            Group::project});
         }
     }
+    return own;
+}
+
+Checked check(const std::string& file, const Dialogue& d, const Settings& s)
+{
+    Checked checked{file, true, "", "", {}};
+    const std::vector<Case> own = cases_of(d);
     bool go_on = true;
     try {
         checked.results.push_back({"dialogue", Group::exercise, d.input + "\n", {}});
@@ -322,7 +330,7 @@ int main(int argc, char** argv)
 {
     Settings s;
     s.language = locale_language();
-    bool json = false;
+    bool json = false, inputs = false;
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
@@ -336,6 +344,8 @@ int main(int argc, char** argv)
             s.checked = Encoding::cp949;
         else if (word == "--json")
             json = true;
+        else if (word == "--inputs")
+            inputs = true;
         else if (word.substr(0, 13) == "--time-limit=") {
             s.time_limit_s = std::atoi(argv[i] + 13);
             if (s.time_limit_s < 1 || s.time_limit_s > 600)
@@ -348,7 +358,7 @@ int main(int argc, char** argv)
         else
             words.emplace_back(word);
     }
-    if (words.size() < 2)
+    if (words.size() < (inputs ? 1U : 2U))
         return usage(s);
     const Dialogue* exercise = nullptr;
     for (const Dialogue& d : dialogues)
@@ -360,6 +370,14 @@ int main(int argc, char** argv)
             say(s, "exercise-check: 그런 문제가 없습니다: ", "exercise-check: no such exercise: "),
             words[0].c_str());
         return usage(s);
+    }
+
+    if (inputs) {
+        // What each case types, one after another, each ended by a NUL byte.
+        write(exercise->input + "\n" + '\0');
+        for (const Case& c : cases_of(*exercise))
+            write(c.input + '\0');
+        return 0;
     }
 
     std::vector<Checked> all;

@@ -2,9 +2,10 @@
 // bytes typed go in, every byte it writes comes back, within a time limit
 // and up to an output limit, so that no program can hang or flood the
 // checker. A crash is kept as its signal, or on Windows its exception code.
+// Times are plain milliseconds: the checker's report is compiled in the
+// programs' encoding, which cannot hold a text in <chrono> ("µs").
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ public:
     static constexpr std::size_t output_limit = std::size_t{1} << 20;
 
     // Throws CannotRun.
-    Child(const std::string& path, std::chrono::milliseconds time_limit);
+    Child(const std::string& path, int time_limit_ms);
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     ~Child(); // stops the program if it is still running
@@ -48,7 +49,7 @@ public:
     // than when a buffer fills or it ends.
     static const bool line_by_line;
     // Takes what it writes for `time`: what a terminal passes on comes a moment later.
-    void linger(std::chrono::milliseconds time);
+    void linger(int time_ms);
     // Closes its input and reads all it writes until it ends.
     Outcome finish();
 
@@ -57,14 +58,14 @@ public:
 
 private:
     // Takes what the program has written within `wait`; false once it has ended.
-    bool pump(std::chrono::milliseconds wait);
+    bool pump(int wait_ms);
     bool ended();
     void stop(Outcome::End why);
     Activity activity();
     void close_input();
 
     Outcome outcome_;
-    std::chrono::steady_clock::time_point deadline_;
+    long long deadline_ = 0; // on a clock of milliseconds that only goes forward
     std::size_t sent_ = 0;
     bool exited_ = false;
 #ifdef _WIN32

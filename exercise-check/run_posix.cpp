@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -24,8 +25,11 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
+long long now()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 void open_pipe(int ends[2])
 {
@@ -69,7 +73,7 @@ void open_terminal(int ends[2])
 // Standard output is a terminal.
 const bool Child::line_by_line = true;
 
-Child::Child(const std::string& path, milliseconds time_limit)
+Child::Child(const std::string& path, int time_limit_ms)
 {
     struct stat file {};
     if (stat(path.c_str(), &file) != 0)
@@ -117,7 +121,7 @@ Child::Child(const std::string& path, milliseconds time_limit)
             close(end);
         throw CannotRun{CannotRun::Why::not_a_program, std::strerror(error)};
     }
-    deadline_ = Clock::now() + time_limit;
+    deadline_ = now() + time_limit_ms;
 }
 
 Child::~Child()
@@ -132,11 +136,11 @@ Child::~Child()
             close(end);
 }
 
-bool Child::pump(milliseconds wait)
+bool Child::pump(int wait_ms)
 {
     pollfd streams[2] = {{output_, POLLIN, 0}, {errors_, POLLIN, 0}};
     if (output_ >= 0 || errors_ >= 0) {
-        if (poll(streams, 2, static_cast<int>(wait.count())) > 0) {
+        if (poll(streams, 2, wait_ms) > 0) {
             std::string* texts[2] = {&outcome_.output, &outcome_.errors};
             int* ends[2] = {&output_, &errors_};
             for (int i = 0; i < 2; ++i) {
@@ -157,7 +161,7 @@ bool Child::pump(milliseconds wait)
             return false;
         }
     } else if (!exited_) {
-        poll(nullptr, 0, static_cast<int>(wait.count()));
+        poll(nullptr, 0, wait_ms);
     }
     return !ended();
 }
@@ -180,8 +184,8 @@ bool Child::ended()
     }
     // What it started goes with it; then what it wrote is all there.
     kill(-pid_, SIGKILL);
-    while ((output_ >= 0 || errors_ >= 0) && !stopped() && Clock::now() < deadline_)
-        pump(milliseconds(10));
+    while ((output_ >= 0 || errors_ >= 0) && !stopped() && now() < deadline_)
+        pump(10);
     return true;
 }
 
@@ -234,10 +238,10 @@ void Child::send(std::string_view bytes)
             bytes.remove_prefix(static_cast<std::size_t>(sent));
             sent_ += static_cast<std::size_t>(sent);
         } else if (errno == EAGAIN) {
-            if (Clock::now() >= deadline_)
+            if (now() >= deadline_)
                 stop(Outcome::End::time_limit);
             else
-                pump(milliseconds(1));
+                pump(1);
         } else if (errno != EINTR) {
             return; // it has stopped reading: what it wrote tells
         }
@@ -248,12 +252,12 @@ bool Child::await(std::size_t size)
 {
     // Where the system cannot say that it is reading, a program that has
     // written nothing and not ended for this long is taken to wait.
-    const milliseconds quiet(500);
-    auto last_seen = Clock::now();
+    const long long quiet = 500;
+    long long last_seen = now();
     std::size_t seen = outcome_.output.size() + outcome_.errors.size();
     while (!exited_ && outcome_.output.size() < size) {
-        const auto now = Clock::now();
-        if (now >= deadline_) {
+        const long long at = now();
+        if (at >= deadline_) {
             stop(Outcome::End::time_limit);
             break;
         }
@@ -261,20 +265,20 @@ bool Child::await(std::size_t size)
             return true;
         if (outcome_.output.size() + outcome_.errors.size() != seen) {
             seen = outcome_.output.size() + outcome_.errors.size();
-            last_seen = now;
-        } else if (now - last_seen >= quiet) {
+            last_seen = at;
+        } else if (at - last_seen >= quiet) {
             return true;
         }
-        pump(milliseconds(1));
+        pump(1);
     }
     return !exited_;
 }
 
-void Child::linger(milliseconds time)
+void Child::linger(int time_ms)
 {
-    const auto until = std::min(Clock::now() + time, deadline_);
-    while (!exited_ && Clock::now() < until)
-        pump(milliseconds(1));
+    const auto until = std::min(now() + time_ms, deadline_);
+    while (!exited_ && now() < until)
+        pump(1);
 }
 
 void Child::close_input()
@@ -288,10 +292,10 @@ Outcome Child::finish()
 {
     close_input();
     while (!exited_) {
-        if (Clock::now() >= deadline_)
+        if (now() >= deadline_)
             stop(Outcome::End::time_limit);
         else
-            pump(milliseconds(20));
+            pump(20);
     }
     outcome_.read_nothing = sent_ > 0 && waiting_in(input_read_) == sent_;
     return outcome_;

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
@@ -8,8 +9,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
+long long now()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 std::string system_reason(DWORD error)
 {
@@ -48,7 +52,7 @@ unsigned long long cpu_ms(HANDLE process)
 // Standard output is a pipe, which the C library fills before it writes.
 const bool Child::line_by_line = false;
 
-Child::Child(const std::string& given, milliseconds time_limit)
+Child::Child(const std::string& given, int time_limit_ms)
 {
     // A learner names a.exe as "a" too, as cmd runs it.
     std::string path = given;
@@ -114,7 +118,7 @@ Child::Child(const std::string& given, milliseconds time_limit)
     }
     CloseHandle(started.hThread);
     process_ = started.hProcess;
-    deadline_ = Clock::now() + time_limit;
+    deadline_ = now() + time_limit_ms;
     started_ms_ = GetTickCount64();
 }
 
@@ -130,7 +134,7 @@ Child::~Child()
 }
 
 // Anonymous pipes cannot be polled, only peeked at.
-bool Child::pump(milliseconds wait)
+bool Child::pump(int wait_ms)
 {
     bool got_any = false;
     std::string* texts[2] = {&outcome_.output, &outcome_.errors};
@@ -159,7 +163,7 @@ bool Child::pump(milliseconds wait)
         return false;
     }
     if (!got_any && !exited_)
-        WaitForSingleObject(process_, static_cast<DWORD>(wait.count()));
+        WaitForSingleObject(process_, static_cast<DWORD>(wait_ms));
     return !ended();
 }
 
@@ -176,8 +180,8 @@ bool Child::ended()
     // An exception code, not a status that a program returns.
     if (outcome_.end == Outcome::End::exited && (status & 0xF0000000) == 0xC0000000)
         outcome_.end = Outcome::End::crashed;
-    while ((output_ != nullptr || errors_ != nullptr) && !stopped() && Clock::now() < deadline_)
-        pump(milliseconds(5));
+    while ((output_ != nullptr || errors_ != nullptr) && !stopped() && now() < deadline_)
+        pump(5);
     return true;
 }
 
@@ -221,31 +225,31 @@ bool Child::await(std::size_t size)
 {
     // Windows cannot say that a program is reading: one that has written
     // nothing and not ended for this long is taken to wait.
-    const milliseconds quiet(500);
-    auto last_seen = Clock::now();
+    const long long quiet = 500;
+    long long last_seen = now();
     std::size_t seen = outcome_.output.size() + outcome_.errors.size();
     while (!exited_ && outcome_.output.size() < size) {
-        const auto now = Clock::now();
-        if (now >= deadline_) {
+        const long long at = now();
+        if (at >= deadline_) {
             stop(Outcome::End::time_limit);
             break;
         }
         if (outcome_.output.size() + outcome_.errors.size() != seen) {
             seen = outcome_.output.size() + outcome_.errors.size();
-            last_seen = now;
-        } else if (now - last_seen >= quiet) {
+            last_seen = at;
+        } else if (at - last_seen >= quiet) {
             return true;
         }
-        pump(milliseconds(2));
+        pump(2);
     }
     return !exited_;
 }
 
-void Child::linger(milliseconds time)
+void Child::linger(int time_ms)
 {
-    const auto until = std::min(Clock::now() + time, deadline_);
-    while (!exited_ && Clock::now() < until)
-        pump(milliseconds(1));
+    const auto until = std::min(now() + time_ms, deadline_);
+    while (!exited_ && now() < until)
+        pump(1);
 }
 
 void Child::close_input()
@@ -259,10 +263,10 @@ Outcome Child::finish()
 {
     close_input();
     while (!exited_) {
-        if (Clock::now() >= deadline_)
+        if (now() >= deadline_)
             stop(Outcome::End::time_limit);
         else
-            pump(milliseconds(10));
+            pump(10);
     }
     outcome_.read_nothing = sent_ > 0 && waiting_in(input_read_) == sent_;
     return outcome_;

@@ -37,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         outcome.output = convert(native(c.output), build_encoding, s.checked) + outcome.output;
     const std::vector<Fault> faults =
         judge(convert(native(c.output), build_encoding, s.checked), outcome, s);
-    std::size_t shown = 0;
-    for (const Fault& f : faults)
-        shown += f.text.size();
-    shown += visible(outcome.output, s, "  ").size();
-    return shown == 0 ? 0 : 0;
+    // A report is made for every fault, and a passing run has the bytes expected.
+    if (faults.empty() && outcome.output != convert(native(c.output), build_encoding, s.checked))
+        __builtin_trap();
+    (void)visible(outcome.output, s, "  ");
+    return 0;
 }
