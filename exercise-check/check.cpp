@@ -299,7 +299,7 @@ Fault difference(std::string_view expected, std::string_view actual, const Setti
                 text += "\n" + actual_label + shown_line(got[j], s);
             const std::string_view extra = got[i].text;
             if (extra.find("any key") != std::string_view::npos ||
-                convert(extra, s.checked, Encoding::utf8).find("아무 키") != std::string::npos)
+                convert(extra, s.checked, build_encoding).find("아무 키") != std::string::npos)
                 text += say(
                     s, "\n    system(\"pause\")가 쓴 줄입니다: 끝에서는 getchar()로 기다리세요.",
                     "\n    That is system(\"pause\")'s line: wait with getchar() instead.");
