@@ -190,6 +190,8 @@ Activity Child::activity()
     // Waiting for input costs no processor time; a loop costs it all.
     const unsigned long long elapsed = GetTickCount64() - started_ms_;
     const unsigned long long used = cpu_ms(process_);
+    if (used == 0)
+        return Activity::unknown; // Wine gives no other process's times
     if (elapsed > 500 && used * 2 > elapsed)
         return Activity::running;
     if (elapsed > 500 && used * 10 < elapsed && waiting_in(input_read_) == 0)

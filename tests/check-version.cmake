@@ -5,7 +5,11 @@
 #         [-DENGLISH=regex] [-DKOREAN=regex] [-DJSON=regex] [-DNOT_JSON=regex] -P check-version.cmake
 string(REPLACE | ";" EMULATOR "${EMULATOR}")
 string(REPLACE | ";" ARGS "${ARGS}")
-foreach(language en ko)
+set(languages en)
+if(DEFINED KOREAN)
+  list(APPEND languages ko)
+endif()
+foreach(language IN LISTS languages)
   execute_process(COMMAND ${EMULATOR} ${CHECKER} --lang=${language} ${ARGS}
                   RESULT_VARIABLE status OUTPUT_VARIABLE report_${language} ERROR_VARIABLE errors)
   if(NOT status STREQUAL STATUS)
