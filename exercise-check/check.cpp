@@ -258,8 +258,6 @@ Fault encoding_fault(const Settings& s)
 // The first difference between what was expected and what was written.
 Fault difference(std::string_view expected, std::string_view actual, const Settings& s)
 {
-    if (convert(expected, s.checked, other(s.checked)) == actual)
-        return encoding_fault(s);
     // "\r\n" written by hand: the C library makes its \n a line end of its own.
     std::string one_cr_less(actual);
     for (std::size_t at;
