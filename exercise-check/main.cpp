@@ -251,8 +251,8 @@ std::string details(const Checked& c, const Settings& s)
             shown += say(s, "  입력한 것: 없음 (입력이 바로 끝남)\n",
                          "  typed: nothing (the input ends at once)\n");
         else
-            shown +=
-                say(s, "  입력한 것:\n    ", "  typed:\n    ") + visible(r.typed, s, "    ") + "\n";
+            shown += say(s, "  입력한 것:\n    ", "  typed:\n    ") +
+                     visible(native(r.typed), s, "    ") + "\n";
         for (const Fault& f : r.faults)
             shown += "  " + f.text + "\n";
     }
