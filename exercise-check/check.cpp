@@ -241,17 +241,20 @@ Encoding other(Encoding encoding)
 Fault encoding_fault(const Settings& s)
 {
     const std::string written = encoding_name(other(s.checked)), asked = encoding_name(s.checked);
+    // The particle after the name as it is read: "UTF-8" ends in a consonant, "CP949" in a vowel.
+    const char* object = s.checked == Encoding::utf8 ? "을" : "를";
     return {"encoding",
             say(s, "한글이 ", "The Korean text is written in ") + written +
                 say(s, "로 나왔습니다. 이 검사는 ", ", where this check expects ") + asked +
-                say(s, "를 기대합니다.\n", ".\n") +
+                say(s, object, "") + say(s, " 기대합니다.\n", ".\n") +
                 say(s,
                     "    소스 파일의 인코딩과 컴파일러의 실행 문자 집합(-fexec-charset, "
-                    "/execution-charset)을 확인하세요. ",
+                    "/execution-charset)을 확인하세요.\n",
                     "    Check the source file's encoding and the compiler's execution character "
-                    "set (-fexec-charset, /execution-charset). ") +
-                say(s, "그 콘솔에 맞게 만든 것이라면 --encoding=",
-                    "If it is meant for such a console, check it with --encoding=") +
+                    "set\n    (-fexec-charset, /execution-charset).\n") +
+                say(s, "    ", "    If it is meant for a ") + written +
+                say(s, " 콘솔에 맞게 만든 것이라면 --encoding=",
+                    " console, check it with --encoding=") +
                 (s.checked == Encoding::utf8 ? "cp949" : "utf-8") + say(s, "로 검사하세요.", ".")};
 }
 
