@@ -18,6 +18,7 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#define NOMINMAX // std::min, not the macro
 #include <windows.h>
 #endif
 

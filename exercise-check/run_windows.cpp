@@ -5,6 +5,7 @@
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
+#define NOMINMAX // std::min, not the macro
 #include <windows.h>
 
 namespace {
