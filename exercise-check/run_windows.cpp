@@ -5,7 +5,10 @@
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
-#define NOMINMAX // std::min, not the macro
+// std::min, not windows.h's macro (MinGW's C++ library asks for that itself).
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace {
