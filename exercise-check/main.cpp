@@ -86,6 +86,7 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
     std::vector<Fault> pause;
     bool past_input = false;
     if (child.stopped()) {
+        // the time limit, or the output limit, says it all
     } else if (!child.waits()) {
         if (!child.stopped())
             pause.push_back(
