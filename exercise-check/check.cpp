@@ -262,10 +262,11 @@ Fault encoding_fault(const Settings& s)
 Fault difference(std::string_view expected, std::string_view actual, const Settings& s)
 {
     // "\r\n" written by hand: the C library makes its \n a line end of its own.
-    std::string one_cr_less(actual);
-    for (std::size_t at;
-         (at = one_cr_less.find(std::string("\r") + std::string(line_end))) != std::string::npos;)
-        one_cr_less.erase(at, 1);
+    // One pass, so that a flood of such lines costs no more than reading it.
+    std::string one_cr_less;
+    for (std::size_t at = 0; at < actual.size(); ++at)
+        if (actual[at] != '\r' || actual.substr(at + 1, line_end.size()) != line_end)
+            one_cr_less += actual[at];
     if (one_cr_less == expected)
         return {"carriage-return", say(s, "줄 끝에 CR(", "A line end has one CR (") +
                                        std::string(cr_mark) +
