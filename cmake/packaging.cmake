@@ -2,7 +2,8 @@
 # `cpack --preset deb` (the programs in /usr/bin, as Debian lays out a package)
 # or `cpack --preset zip` (the Windows programs, with a guide for Windows
 # users, a launcher, the licence and the manual pages as HTML).
-install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# exercise-check goes with them: it checks a learner's own version of one.
+install(TARGETS ${PROGRAMS} exercise-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(WIN32)
   # The guide is UTF-8 with a BOM and CR LF line ends, as every Notepad reads
   # it; the launcher is CR LF, as cmd reads a batch file. The README, for
@@ -13,7 +14,7 @@ if(WIN32)
                 ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
   install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  foreach(program IN LISTS PROGRAMS)
+  foreach(program IN LISTS PROGRAMS ITEMS exercise-check)
     install(FILES ${program}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${program}/${program}.ko.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ko/man1
             RENAME ${program}.1)
@@ -33,9 +34,9 @@ if(WIN32)
   set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-pages.cmake)
   set(CPACK_MANUAL_INDEX ${PROJECT_SOURCE_DIR}/packaging/manual-index.html.in)
   set(CPACK_MANUAL_STYLE ${PROJECT_SOURCE_DIR}/packaging/manual.css)
-  set(CPACK_MANUAL_PROGRAMS ${PROGRAMS})
+  set(CPACK_MANUAL_PROGRAMS ${PROGRAMS} exercise-check)
   set(CPACK_MANUAL_PAGES "")
-  foreach(program IN LISTS PROGRAMS)
+  foreach(program IN LISTS CPACK_MANUAL_PROGRAMS)
     list(APPEND CPACK_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/${program}/${program}.1
                                    ${PROJECT_SOURCE_DIR}/${program}/${program}.ko.1)
   endforeach()

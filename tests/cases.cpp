@@ -1,0 +1,349 @@
+#include "cases.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <numeric>
+#include <random>
+
+std::string native(std::string_view text)
+{
+#ifdef _WIN32
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            lines += '\r';
+        lines += text[i];
+    }
+    return lines;
+#else
+    return std::string(text);
+#endif
+}
+
+const Dialogue scoresheet_dialogue{
+    "scoresheet",
+    " 점수를 입력하세요~\n",
+    "80 85 85\n80 85 86\n80 80 80\n90 90 90\n70 70 70\n",
+    "번호:1  합계:250  평균:83.33  석차:3\n"
+    "번호:2  합계:251  평균:83.67  석차:2\n"
+    "번호:3  합계:240  평균:80.00  석차:4\n"
+    "번호:4  합계:270  평균:90.00  석차:1\n"
+    "번호:5  합계:210  평균:70.00  석차:5\n",
+};
+const Dialogue trimavg_dialogue{
+    "trimavg",
+    "---- 점 수 입 력 ----\n",
+    "70 80 90 60 100 50 85 95 75 65\n",
+    " -----     데이타     ------\n"
+    "70 80 90 60 100 50 85 95 75 65 \n"
+    "최고점과 최저점을 제외한 \n"
+    "평균 : 77.50, 합계:770 \n",
+};
+const Dialogue quadsum_dialogue{
+    "quadsum",
+    " 정수 10개를 입력하세요~ \n",
+    "1 2 3 4 5 6 7 8 9 12\n",
+    "4 8 12 의 합 : 24\n",
+};
+// The programs with fixed data write everything before their pause.
+const Dialogue paritycount_dialogue{
+    "paritycount",
+    "*----- 원래 데이타 -----*\n"
+    " 0  5  7  3  9  1  8  8  3  4 11 \n"
+    "짝수의 개수: 3 , 홀수의 개수: 7\n",
+    "",
+    "",
+};
+const Dialogue rangesums_dialogue{
+    "rangesums",
+    "100부터 500까지 짝수의 합 : 60300, 개수 : 201\n"
+    "100부터 500까지 홀수의 합 : 60000, 개수 : 200\n"
+    "100부터 500까지 10의 배수의 합 : 12300, 개수 : 41\n",
+    "",
+    "",
+};
+const Dialogue dialogues[] = {scoresheet_dialogue, trimavg_dialogue, quadsum_dialogue,
+                              paritycount_dialogue, rangesums_dialogue};
+
+std::vector<Case> cases()
+{
+    const std::string& score_prompt = scoresheet_dialogue.prompt;
+    const std::string averages_out = score_prompt + scoresheet_dialogue.results;
+    const std::string all_zero_out = score_prompt + "번호:1  합계:0  평균:0.00  석차:1\n"
+                                                    "번호:2  합계:0  평균:0.00  석차:1\n"
+                                                    "번호:3  합계:0  평균:0.00  석차:1\n"
+                                                    "번호:4  합계:0  평균:0.00  석차:1\n"
+                                                    "번호:5  합계:0  평균:0.00  석차:1\n";
+    const std::string all_250_out = score_prompt + "번호:1  합계:250  평균:83.33  석차:1\n"
+                                                   "번호:2  합계:250  평균:83.33  석차:1\n"
+                                                   "번호:3  합계:250  평균:83.33  석차:1\n"
+                                                   "번호:4  합계:250  평균:83.33  석차:1\n"
+                                                   "번호:5  합계:250  평균:83.33  석차:1\n";
+    // trimavg's fixed lines around the scores and the average line.
+    const std::string trim_head = trimavg_dialogue.prompt + " -----     데이타     ------\n";
+    const std::string trim_tail = "최고점과 최저점을 제외한 \n";
+    const std::string& quad_prompt = quadsum_dialogue.prompt;
+    // Beyond what the exercise fixes: numbers beyond 32 bits, and values never read.
+    constexpr Group project = Group::project;
+
+    return {
+        // scoresheet: averages and ranks
+        {"scoresheet", "averages", scoresheet_dialogue.input + "\n", averages_out},
+        {"scoresheet", "one_line", "80 85 85 80 85 86 80 80 80 90 90 90 70 70 70\n\n",
+         averages_out},
+        {"scoresheet", "one_number_per_line",
+         "80\n85\n85\n80\n85\n86\n80\n80\n80\n90\n90\n90\n70\n70\n70\n\n", averages_out},
+        {"scoresheet", "signs_tabs_and_crlf",
+         "\t+80 85 85\r\n80 85 86\r\n\v80 80 80\f 90 90 90 70 70 +70\r\n\r\n", averages_out},
+        {"scoresheet", "tied_totals", "80 80 80\n100 100 100\n70 90 80\n70 70 70\n100 90 110\n\n",
+         score_prompt + "번호:1  합계:240  평균:80.00  석차:3\n"
+                        "번호:2  합계:300  평균:100.00  석차:1\n"
+                        "번호:3  합계:240  평균:80.00  석차:3\n"
+                        "번호:4  합계:210  평균:70.00  석차:5\n"
+                        "번호:5  합계:300  평균:100.00  석차:1\n"},
+        {"scoresheet", "all_equal", "80 85 85 85 85 80 85 80 85 90 80 80 83 83 84\n\n",
+         all_250_out},
+        {"scoresheet", "negative_scores", "-80 -85 -85 0 0 0 -0 0 0 1 -1 0 0 0 0\n\n",
+         score_prompt + "번호:1  합계:-250  평균:-83.33  석차:5\n"
+                        "번호:2  합계:0  평균:0.00  석차:1\n"
+                        "번호:3  합계:0  평균:0.00  석차:1\n"
+                        "번호:4  합계:0  평균:0.00  석차:1\n"
+                        "번호:5  합계:0  평균:0.00  석차:1\n"},
+        {"scoresheet", "totals_beyond_32_bits",
+         "2147483647 2147483647 2147483647 -2147483648 -2147483648 -2147483648 0 0 0 0 0 0 "
+         "0000000000000000000000000000000000000000000000000000000000000000000000000002147483647 "
+         "-00000000000000000000000000000000000000000000000000000000000000000000002147483648 "
+         "1\n\n",
+         score_prompt + "번호:1  합계:6442450941  평균:2147483648.00  석차:1\n"
+                        "번호:2  합계:-6442450944  평균:-2147483648.00  석차:5\n"
+                        "번호:3  합계:0  평균:0.00  석차:2\n"
+                        "번호:4  합계:0  평균:0.00  석차:2\n"
+                        "번호:5  합계:0  평균:0.00  석차:2\n",
+         project},
+        // scoresheet: a failed read keeps its variable, and every later read fails
+        {"scoresheet", "text_first", "abc\n\n", all_zero_out, project},
+        {"scoresheet", "empty_input", "", all_zero_out, project},
+        {"scoresheet", "text_mid_student", "80 85 85\n90 x 70\n1 2 3 4 5 6 7 8 9\n\n",
+         score_prompt + "번호:1  합계:250  평균:83.33  석차:5\n"
+                        "번호:2  합계:260  평균:86.67  석차:1\n"
+                        "번호:3  합계:260  평균:86.67  석차:1\n"
+                        "번호:4  합계:260  평균:86.67  석차:1\n"
+                        "번호:5  합계:260  평균:86.67  석차:1\n"},
+        {"scoresheet", "ends_early", "80 85",
+         score_prompt + "번호:1  합계:165  평균:55.00  석차:1\n"
+                        "번호:2  합계:165  평균:55.00  석차:1\n"
+                        "번호:3  합계:165  평균:55.00  석차:1\n"
+                        "번호:4  합계:165  평균:55.00  석차:1\n"
+                        "번호:5  합계:165  평균:55.00  석차:1\n",
+         project},
+
+        // trimavg: the display line and the trimmed average
+        {"trimavg", "scores", trimavg_dialogue.input + "\n",
+         trimavg_dialogue.prompt + trimavg_dialogue.results},
+        {"trimavg", "first_is_highest_and_padding", "90 80 70 60 50 40 30 20 10 5\n\n",
+         trim_head + "90 80 70 60 50 40 30 20 10  5 \n" + trim_tail + "평균 : 45.00, 합계:455 \n"},
+        {"trimavg", "ten_equal", "80 80 80 80 80 80 80 80 80 80\n\n",
+         trim_head + "80 80 80 80 80 80 80 80 80 80 \n" + trim_tail + "평균 : 80.00, 합계:800 \n"},
+        // an odd difference over 8 lies halfway: it goes to the even digit
+        {"trimavg", "halfway_down_to_even", "70 80 90 60 100 50 85 95 75 66\n\n",
+         trim_head + "70 80 90 60 100 50 85 95 75 66 \n" + trim_tail + "평균 : 77.62, 합계:771 \n"},
+        {"trimavg", "halfway_up_to_even", "70 80 90 60 100 50 85 95 75 68\n\n",
+         trim_head + "70 80 90 60 100 50 85 95 75 68 \n" + trim_tail + "평균 : 77.88, 합계:773 \n"},
+        // outside 0 to 100 the starting extremes stand in for a score
+        {"trimavg", "all_above_100", "200 200 200 200 200 200 200 200 200 200\n\n",
+         trim_head + "200 200 200 200 200 200 200 200 200 200 \n" + trim_tail +
+             "평균 : 212.50, 합계:2000 \n"},
+        {"trimavg", "all_below_0", "-8 -8 -8 -8 -8 -8 -8 -8 -8 -8\n\n",
+         trim_head + "-8 -8 -8 -8 -8 -8 -8 -8 -8 -8 \n" + trim_tail + "평균 : -9.00, 합계:-80 \n"},
+        {"trimavg", "total_beyond_32_bits",
+         "2147483647 2147483647 2147483647 2147483647 2147483647 "
+         "2147483647 2147483647 2147483647 2147483647 2147483647\n\n",
+         trim_head +
+             "2147483647 2147483647 2147483647 2147483647 2147483647 "
+             "2147483647 2147483647 2147483647 2147483647 2147483647 \n" +
+             trim_tail + "평균 : 2415919104.00, 합계:21474836470 \n",
+         project},
+        {"trimavg", "text_midway", "70 80 90 x 60\n\n",
+         trim_head + "70 80 90  0  0  0  0  0  0  0 \n" + trim_tail + "평균 : 18.75, 합계:240 \n",
+         project},
+
+        // quadsum: the multiples of four and their sum
+        {"quadsum", "multiples", quadsum_dialogue.input + "\n",
+         quad_prompt + quadsum_dialogue.results},
+        {"quadsum", "no_multiple", "1 2 3 5 6 7 9 10 11 13\n\n", quad_prompt + "의 합 : 0\n"},
+        {"quadsum", "zero_and_negatives", "0 -8 -6 -4 1 2 3 5 7 -12\n\n",
+         quad_prompt + "0 -8 -4 -12 의 합 : -24\n"},
+        {"quadsum", "repeated_value", "4 1 1 1 4 1 1 1 1 1\n\n", quad_prompt + "4 4 의 합 : 8\n"},
+        {"quadsum", "sum_beyond_32_bits",
+         "2147483644 2147483644 2147483644 2147483644 2147483644 "
+         "2147483644 2147483644 2147483644 2147483644 -2147483648\n\n",
+         quad_prompt +
+             "2147483644 2147483644 2147483644 2147483644 2147483644 "
+             "2147483644 2147483644 2147483644 2147483644 -2147483648 의 합 : 17179869148\n",
+         project},
+        // values never read are 0, and 0 is a multiple of four
+        {"quadsum", "text_midway", "4 8 x 12\n\n", quad_prompt + "4 8 0 0 0 0 0 0 0 0 의 합 : 12\n",
+         project},
+
+        // the fixed-data programs: the same output whatever the input, and no wait at its end
+        {"paritycount", "table_and_counts", "\n", paritycount_dialogue.prompt},
+        {"paritycount", "end_of_input", "", paritycount_dialogue.prompt},
+        {"paritycount", "ignores_numbers", "1 2 3\n", paritycount_dialogue.prompt},
+        {"rangesums", "sums_and_counts", "\n", rangesums_dialogue.prompt},
+        {"rangesums", "end_of_input", "", rangesums_dialogue.prompt},
+    };
+}
+
+std::vector<Reads> reads()
+{
+    return {
+        // white space before a number is skipped, and only white space
+        {"space", " 8 4", {8, 4}},
+        {"tab", "\t8 4", {8, 4}},
+        {"newline", "\n8 4", {8, 4}},
+        {"vertical_tab", "\v8 4", {8, 4}},
+        {"form_feed", "\f8 4", {8, 4}},
+        {"carriage_return", "\r8 4", {8, 4}},
+        // runs of white space, and white space of every kind mixed
+        {"two_spaces", "  8  4", {8, 4}},
+        {"three_spaces", "   8   4", {8, 4}},
+        {"four_spaces", "    8    4", {8, 4}},
+        {"five_and_six_spaces", "     8      4", {8, 4}},
+        {"seven_and_nine_spaces", "       8         4", {8, 4}},
+        {"spaces_around_tabs", "  \t \t   \n 8 \t  4", {8, 4}},
+        // (in octal: three digits at most, so the 8 after is not part of the escape)
+        {"backspace", "\b8 4", {}},
+        {"shift_out", "\0168 4", {}},
+        {"unit_separator", "\0378 4", {}},
+        {"delete", "\1778 4", {}},
+        {"nul", std::string("\0008 4", 4), {}},
+        {"byte_above_ascii", "\2408 4", {}},
+        // one sign, then digits
+        {"plus", "+8 4", {8, 4}},
+        {"minus", "-8 4", {-8, 4}},
+        {"minus_zero", "-0 4", {0, 4}},
+        {"minus_alone", "-", {}},
+        {"plus_alone", "+", {}},
+        {"minus_then_space", "- 8 4", {}},
+        {"plus_then_space", "+ 8 4", {}},
+        {"two_signs", "+-8 4", {}},
+        {"two_minus", "--8 4", {}},
+        {"sign_ends_a_number", "8-4", {8, -4}},
+        // a number is its digits, and ends at the first character that is not one
+        {"slash_before", "/8 4", {}},
+        {"colon_before", ":8 4", {}},
+        {"slash_after", "8/ 4", {8}},
+        {"colon_after", "8: 4", {8}},
+        {"letter", "abc 4", {}},
+        {"ends_at_letter", "12a 4", {12}},
+        // full-width digits from a Korean input method, in UTF-8 and in CP949
+        {"full_width_digits_utf8", "\xef\xbc\x98\xef\xbc\x94 4", {}},
+        {"full_width_digits_cp949", "\xa3\xb8\xa3\xb4 4", {}},
+        {"full_width_after_digit", "8\xef\xbc\x94 4", {8}},
+        {"zeros", "000000000000000000000000000000 4", {0, 4}},
+        // the limits, and one past each, however many digits or zeros
+        {"max", "2147483647 4", {2147483647, 4}},
+        {"min", "-2147483648 4", {-2147483647 - 1, 4}},
+        {"above_max", "2147483648 4", {}},
+        {"below_min", "-2147483649 4", {}},
+        {"max_then_digit", "21474836470 4", {}},
+        {"min_then_digit", "-21474836480 4", {}},
+        {"min_then_digits", "-214748364800000000000 4", {}},
+        {"max_after_zeros", "+0000000000000000000000000000002147483647 4", {2147483647, 4}},
+        {"min_after_zeros", "-0000000000000000000000000000002147483648 4", {-2147483647 - 1, 4}},
+        {"above_max_after_zeros", "0000000000000000000000000000002147483648 4", {}},
+        {"below_min_after_zeros", "-0000000000000000000000000000002147483649 4", {}},
+        {"far_above", "99999999999 4", {}},
+        {"beyond_64_bits", "-999999999999999999999999999999 4", {}},
+    };
+}
+
+// Each row holds what the standard library's own conversion makes of its digits.
+std::vector<Reads> drawn_reads()
+{
+    std::mt19937 draw(20261221); // the same numbers everywhere, unlike the distributions
+    const char* const signs[] = {"", "+", "-"};
+    std::vector<Reads> rows;
+    for (int row = 0; row < 16; ++row) {
+        const std::string sign = signs[draw() % 3];
+        std::string digits(draw() % 3 == 0 ? draw() % 20 : 0, '0');
+        if (row % 2 == 0) { // 2147483640 to 2147483649, now and then with one more digit
+            digits += "214748364" + std::to_string(draw() % 10);
+            if (draw() % 3 == 0)
+                digits += std::to_string(draw() % 10);
+        } else { // one to twelve digits
+            digits += std::to_string(1 + draw() % 9);
+            for (auto more = draw() % 12; more > 0; --more)
+                digits += std::to_string(draw() % 10);
+        }
+
+        const std::string number = (sign == "-" ? "-" : "") + digits;
+        std::int32_t value = 0;
+        const std::errc error =
+            std::from_chars(number.data(), number.data() + number.size(), value).ec;
+        char name[16];
+        std::snprintf(name, sizeof name, "drawn_%02d", row);
+        rows.push_back({name, sign + digits + " 4",
+                        error == std::errc() ? std::vector<std::int32_t>{value, 4}
+                                             : std::vector<std::int32_t>{}});
+    }
+    return rows;
+}
+
+namespace {
+
+std::string scoresheet_shows(const std::vector<std::int32_t>& numbers)
+{
+    // The first student's scores, which every later student keeps.
+    const long long total = std::accumulate(numbers.begin(), numbers.end(), 0LL);
+    char average[32];
+    std::snprintf(average, sizeof average, "%.2f",
+                  static_cast<double>(static_cast<float>(total) / 3.0f));
+    std::string out = scoresheet_dialogue.prompt;
+    for (int student = 1; student <= 5; ++student)
+        out += "번호:" + std::to_string(student) + "  합계:" + std::to_string(total) +
+               "  평균:" + average + "  석차:1\n";
+    return out;
+}
+
+std::string trimavg_shows(const std::vector<std::int32_t>& numbers)
+{
+    std::array<long long, 10> scores{};
+    std::copy(numbers.begin(), numbers.end(), scores.begin());
+    std::string out = trimavg_dialogue.prompt + " -----     데이타     ------\n";
+    for (const long long score : scores) {
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%2lld ", score);
+        out += shown;
+    }
+    // The search for the extremes starts from 100 and 0.
+    const long long lowest = std::min(100LL, *std::min_element(scores.begin(), scores.end()));
+    const long long highest = std::max(0LL, *std::max_element(scores.begin(), scores.end()));
+    const long long total = std::accumulate(scores.begin(), scores.end(), 0LL);
+    char last[64];
+    std::snprintf(last, sizeof last, "평균 : %.2f, 합계:%lld \n",
+                  static_cast<double>(static_cast<float>(total - highest - lowest) / 8.0f), total);
+    return out + "\n최고점과 최저점을 제외한 \n" + last;
+}
+
+std::string quadsum_shows(const std::vector<std::int32_t>& numbers)
+{
+    std::array<long long, 10> values{};
+    std::copy(numbers.begin(), numbers.end(), values.begin());
+    std::string out = quadsum_dialogue.prompt;
+    long long sum = 0;
+    for (const long long value : values)
+        if (value % 4 == 0) {
+            out += std::to_string(value) + " ";
+            sum += value;
+        }
+    return out + "의 합 : " + std::to_string(sum) + "\n";
+}
+
+} // namespace
+
+const Reader readers[] = {{scoresheet_dialogue, scoresheet_shows},
+                          {trimavg_dialogue, trimavg_shows},
+                          {quadsum_dialogue, quadsum_shows}};

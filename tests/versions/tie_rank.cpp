@@ -1,0 +1,27 @@
+// scoresheet that ranks by place in the list: equal totals get ranks of their own.
+#include <stdio.h>
+
+int main()
+{
+    int kor, eng, mat;
+    int S[5];
+    float A[5];
+    int i, j, rank;
+
+    puts(" 점수를 입력하세요~");
+    for (i = 0; i < 5; i++) {
+        scanf("%d%d%d", &kor, &eng, &mat);
+        S[i] = kor + eng + mat;
+        A[i] = S[i] / 3.0f;
+    }
+    for (i = 0; i < 5; i++) {
+        rank = 1;
+        for (j = 0; j < 5; j++)
+            if (S[i] < S[j] || (S[i] == S[j] && j < i))
+                rank++;
+        printf("번호:%d  합계:%d  평균:%.2f  석차:%d\n", i + 1, S[i], A[i], rank);
+    }
+    getchar();
+    getchar();
+    return 0;
+}
