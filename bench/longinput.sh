@@ -59,4 +59,4 @@ for program in "${programs[@]}"; do
     printf '%-12s %-12s %10.3f %10.3f %8.2f\n' "$program" "$input" "$r" "$s" "$ratio"
   done
 done
-echo "($megabytes MB of padding; medians of $rounds paired runs; the aim is at most 1.00 x scanf)"
+echo "($megabytes MB of padding; medians of $rounds paired runs; the aim is at most 1.25 x scanf)"

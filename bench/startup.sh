@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/default}/bin
 target=1.25
-programs=(scoresheet trimavg quadsum paritycount rangesums)
+names=$(.ci/programs)
+mapfile -t programs <<<"$names"
 for program in "${programs[@]}"; do
   [ -x "$bin/$program" ] || { echo "no $bin/$program: build it first (cmake --workflow --preset default)" >&2; exit 2; }
 done

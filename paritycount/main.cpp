@@ -7,15 +7,14 @@
 
 int main()
 {
-    // One line on standard error, with the reason only where the failed call
-    // gave one. perror, not strerror, gives it: a Visual Studio project's SDL
-    // checks, on by default, refuse strerror as unsafe. The line is written in
-    // one call, as Windows's perror writes past the stream's buffer.
+    // Says on standard error what failed and, where the failed call set errno,
+    // why: "cannot read the input: Is a directory". perror writes the reason;
+    // Visual Studio refuses strerror, which would do the same, as unsafe.
     auto fail = [](const char* what, int error) {
         if (error == 0) {
             std::fprintf(stderr, "%s\n", what);
         } else {
-            errno = error;
+            errno = error; // perror gives the reason errno holds
             std::perror(what);
         }
         return 1;
@@ -31,7 +30,7 @@ int main()
     std::puts("");
 
     for (std::size_t p = 1; p < 11; ++p) {
-        const std::int32_t remainder = ARRAY[p] % 2; // truncates: -3 leaves -1, still odd
+        const std::int32_t remainder = ARRAY[p] % 2;
         if (remainder == 0)
             ++even;
         else

@@ -85,7 +85,9 @@ private:
 #else
     using Handle = int; // a file descriptor
     static constexpr Handle none = -1;
-    int pid_ = -1;
+    int pid_ = -1;    // until the program has ended and been reaped
+    int status_ = -1; // then, its exit status as wait() gives it
+    bool ended();     // reaps the program if it has ended
     bool typed_on_terminal_ = false;
 #endif
     Handle input_ = none, output_ = none, errors_ = none;

@@ -209,19 +209,32 @@ void Program::close_output()
 bool Program::waiting_after(int delay_ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
-    return waitpid(pid_, nullptr, WNOHANG) == 0;
+    return !ended();
 }
 
 int Program::wait()
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(patience_ms);
-    int status = 0;
-    pid_t done = 0;
-    while ((done = waitpid(pid_, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() < until)
+    while (!ended()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return -1; // still running: the destructor ends it
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status_;
+}
+
+bool Program::ended()
+{
+    if (pid_ < 0)
+        return true;
+    int status = 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
     if (done == 0)
-        return -1; // still running: the destructor ends it
+        return false;
+    if (done < 0)
+        throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+    // Reaped once, so its status is kept for whoever asks next.
     pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
 }

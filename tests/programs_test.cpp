@@ -242,7 +242,7 @@ std::vector<Reads> reads()
         {"vertical_tab", "\v8 4", {8, 4}},
         {"form_feed", "\f8 4", {8, 4}},
         {"carriage_return", "\r8 4", {8, 4}},
-        // runs of white space, shorter and longer than the reader takes in one turn
+        // runs of white space, and white space of every kind mixed
         {"two_spaces", "  8  4", {8, 4}},
         {"three_spaces", "   8   4", {8, 4}},
         {"four_spaces", "    8    4", {8, 4}},

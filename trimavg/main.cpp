@@ -11,31 +11,28 @@
 
 int main()
 {
-    // One line on standard error, with the reason only where the failed call
-    // gave one. perror, not strerror, gives it: a Visual Studio project's SDL
-    // checks, on by default, refuse strerror as unsafe. The line is written in
-    // one call, as Windows's perror writes past the stream's buffer.
+    // Says on standard error what failed and, where the failed call set errno,
+    // why: "cannot read the input: Is a directory". perror writes the reason;
+    // Visual Studio refuses strerror, which would do the same, as unsafe.
     auto fail = [](const char* what, int error) {
         if (error == 0) {
             std::fprintf(stderr, "%s\n", what);
         } else {
-            errno = error;
+            errno = error; // perror gives the reason errno holds
             std::perror(what);
         }
         return 1;
     };
 
-    // Every character read comes through here. The C library reads again
-    // after an error that cleared up; here the input ends at the first one,
-    // which is kept with its own reason. Once it has failed nothing calls
-    // this again: a number ends at the EOF, and the next number and each
-    // character of the pause look at input_failed first, which is cheaper
-    // than a look at it for every character.
+    // Takes the next character of the input. A read that fails (the input is
+    // a directory, say) is not the end of the input: it is noted, with its
+    // reason, and nothing is read after it. getc_unlocked (_getc_nolock on
+    // Windows) skips the lock that guards the stream against other threads:
+    // there are none, and taking it for every character would make long
+    // input several times slower.
     bool input_failed = false;
     int read_error = 0;
     auto next = [&input_failed, &read_error] {
-        // One thread reads, so the stream needs no lock; taking it for each
-        // character would cost several times what scanf does on long input.
 #ifdef _WIN32
         const int c = _getc_nolock(stdin);
 #else
@@ -48,38 +45,33 @@ int main()
         return c;
     };
 
-    // Reads one number as "%d" does, but soundly: the value is that of all its
-    // digits, and one outside 32 bits fails like text does. After one failure
-    // every read fails, so the variables keep what they held and the input
-    // stays where it stopped.
+    // Reads one number as scanf's "%d" does: white space, an optional sign,
+    // then digits. Unlike scanf it never makes up a value: a number outside
+    // 32 bits fails as text does. After a failure every later read fails
+    // too, so the variables keep what they held.
     bool failed = false;
     auto read = [&failed, &input_failed, &next](std::int32_t& value) {
         if (failed || input_failed)
             return;
         errno = 0; // so that a read error gives its own reason
         int c = next();
-        for (;;) {
-            // Long padding is a run of spaces: taking four a turn, with one test
-            // each, keeps it below scanf's time (glibc 2.41's too).
-            while (c == ' ' && (c = next()) == ' ' && (c = next()) == ' ' && (c = next()) == ' ')
-                c = next();
-            // c is no space here, so what white space is left is tab to carriage return.
-            if (c < '\t' || c > '\r')
-                break;
+        // The white space scanf skips: a space, or one of the characters from
+        // tab to carriage return (tab, line feed, vertical tab, form feed, CR).
+        while (c == ' ' || (c >= '\t' && c <= '\r'))
             c = next();
-        }
         const bool negative = c == '-';
         if (c == '-' || c == '+')
             c = next();
         bool digits = false;
-        // Out of range with either sign; the magnitude stops there, however many digits follow.
+        // Past INT32_MAX + 1 a number is out of range whatever its sign, so the
+        // magnitude stops growing there, however many digits follow.
         const std::int64_t beyond = std::int64_t{INT32_MAX} + 2;
         std::int64_t magnitude = 0;
         for (; c >= '0' && c <= '9'; c = next()) {
             digits = true;
             magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
         }
-        std::ungetc(c, stdin);
+        std::ungetc(c, stdin); // what ends the number is left for the next read
         const std::int64_t number = negative ? -magnitude : magnitude;
         if (!digits || number < INT32_MIN || number > INT32_MAX) {
             failed = true;
@@ -90,13 +82,15 @@ int main()
 
     std::array<std::int32_t, 10> A{};
     const std::size_t count = 10;
-    // Scores lie in 0 to 100, so the bounds themselves are the starting extremes.
+    // The search starts from the bounds of a score, 100 and 0. A score outside
+    // them is still read and counted, but then a bound may stand in for the
+    // lowest or the highest: ten scores of 200 leave out 100 and 200.
     std::int32_t lowest = 100, highest = 0;
     std::int64_t total = 0; // ten 32-bit scores can overflow 32 bits
 
     std::puts("---- 점 수 입 력 ----");
-    // On a pipe the title would wait in the buffer; and nobody is to be asked
-    // for input by a title that never showed.
+    // The title must show before the program waits for input: on a pipe
+    // it would stay in the buffer. If it can't be written, nobody is asked.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return fail("trimavg: cannot write the results", errno);
     for (std::int32_t& score : A)
@@ -127,7 +121,7 @@ int main()
     errno = 0;
     for (int k = 0; k < 2 && !input_failed; ++k)
         next();
-    // A failed read left results as the end of input would; it is still no success.
+    // A failed read gave the results of input that ended there; it is still a failure.
     if (input_failed)
         return fail("trimavg: cannot read the input", read_error);
     return 0;
