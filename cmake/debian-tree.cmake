@@ -57,7 +57,7 @@ foreach(file README.md changelog)
   compress(${doc}/${file})
 endforeach()
 
-file(GLOB_RECURSE pages ${tree}/${CPACK_DEBIAN_MANDIR}/*.1)
+file(GLOB_RECURSE pages ${tree}/${CPACK_DEBIAN_MANDIR}/*.1 ${tree}/${CPACK_DEBIAN_MANDIR}/*.7)
 foreach(page IN LISTS pages)
   compress(${page})
 endforeach()

@@ -19,6 +19,10 @@ else()
     install(FILES ${program}/${program}.ko.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ko/man1
             RENAME ${program}.1)
   endforeach()
+  # What the five have in common, as man 7 korean-console-exercises.
+  install(FILES docs/korean-console-exercises.7 DESTINATION ${CMAKE_INSTALL_MANDIR}/man7)
+  install(FILES docs/korean-console-exercises.ko.7 DESTINATION ${CMAKE_INSTALL_MANDIR}/ko/man7
+          RENAME korean-console-exercises.7)
 endif()
 
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description.txt)
@@ -40,6 +44,8 @@ if(WIN32)
     list(APPEND CPACK_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/${program}/${program}.1
                                    ${PROJECT_SOURCE_DIR}/${program}/${program}.ko.1)
   endforeach()
+  list(APPEND CPACK_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/docs/korean-console-exercises.7
+                                 ${PROJECT_SOURCE_DIR}/docs/korean-console-exercises.ko.7)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

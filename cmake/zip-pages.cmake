@@ -17,6 +17,7 @@ if(NOT MANDOC)
   message(FATAL_ERROR "The .zip's manual pages are made with mandoc, which is missing "
                       "(on Debian: apt-get install mandoc).")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/zip-page-text.cmake)
 set(manual ${CPACK_TEMPORARY_DIRECTORY}/manual)
 file(MAKE_DIRECTORY ${manual})
 
@@ -34,9 +35,10 @@ set(index_ko "")
 set(index_en "")
 foreach(page IN LISTS CPACK_MANUAL_PAGES)
   cmake_path(GET page FILENAME name)
-  string(REGEX REPLACE "(\\.ko)?\\.1$" "" program ${name})
+  string(REGEX REPLACE "(\\.ko)?\\.[17]$" "" program ${name})
+  string(REGEX MATCH "[17]$" section ${name})
   # Above each page, the way to the start page and to the other language.
-  if(name MATCHES "\\.ko\\.1$")
+  if(name MATCHES "\\.ko\\.[17]$")
     set(lang ko)
     set(suffix .ko)
     string(CONCAT nav "<a href=\"index.html\">설명서 목록</a>"
@@ -47,15 +49,25 @@ foreach(page IN LISTS CPACK_MANUAL_PAGES)
     string(CONCAT nav "<a href=\"index.html#en\">All manual pages</a>"
                       "<a href=\"${program}.ko.html\" hreflang=\"ko\" lang=\"ko\">한국어</a>")
   endif()
-  execute_process(COMMAND ${MANDOC} -K utf-8 -T html -O style=manual.css ${page}
+  # The page as the .zip's reader needs it, without what only Linux and macOS run.
+  zip_page_text(${page} text)
+  file(WRITE ${manual}/${program}${suffix}.${section} "${text}")
+  execute_process(COMMAND ${MANDOC} -K utf-8 -T html -O style=manual.css
+                          ${manual}/${program}${suffix}.${section}
                   OUTPUT_VARIABLE html COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE ${manual}/${program}${suffix}.${section})
   splice("\n<html>\n" "\n<html lang=\"${lang}\">\n")
   splice("\n<body>\n" "\n<body>\n<nav class=\"links\">${nav}</nav>\n")
   # Each other program the page names, in its own language.
-  foreach(other IN LISTS CPACK_MANUAL_PROGRAMS)
+  foreach(other IN LISTS CPACK_MANUAL_PROGRAMS ITEMS korean-console-exercises)
+    set(other_section 1)
+    if(other STREQUAL korean-console-exercises)
+      set(other_section 7)
+    endif()
     if(NOT other STREQUAL program)
-      string(REPLACE "<b>${other}</b>(1)"
-             "<a class=\"Xr\" href=\"${other}${suffix}.html\">${other}(1)</a>" html "${html}")
+      string(REPLACE "<b>${other}</b>(${other_section})"
+             "<a class=\"Xr\" href=\"${other}${suffix}.html\">${other}(${other_section})</a>"
+             html "${html}")
     endif()
   endforeach()
   file(WRITE ${manual}/${program}${suffix}.html "${html}")

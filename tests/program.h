@@ -14,6 +14,10 @@ enum class Input {
     pipe,       // written with send(), closed by finish()
     unreadable, // every read fails: a directory on POSIX, a handle open only for writing on Windows
     closed,     // there is no standard input at all
+    // POSIX only: the pseudo-terminal of Output::terminal, which it needs, as
+    // the program's controlling terminal: written with send(), and hung up,
+    // with SIGHUP for the program, by close_output().
+    terminal,
 };
 
 enum class Output {
@@ -84,6 +88,7 @@ private:
     int pid_ = -1;    // until the program has ended and been reaped
     int status_ = -1; // then, its exit status as wait() gives it
     bool ended();     // reaps the program if it has ended
+    bool typed_on_terminal_ = false;
 #endif
     Handle input_ = none, output_ = none, errors_ = none;
 

@@ -81,6 +81,10 @@ Program::Program(std::string_view name, Streams streams)
     else
         open_pipe(out);
     open_pipe(err);
+    const bool typed_on_terminal = streams.input == Input::terminal;
+    if (typed_on_terminal && streams.output != Output::terminal)
+        throw std::logic_error("input from a terminal needs the output on it");
+    const std::string terminal_name = typed_on_terminal ? ptsname(out[0]) : "";
     if (streams.output == Output::reader_gone || streams.output == Output::terminal_gone) {
         close(out[0]);
         out[0] = none;
@@ -97,6 +101,11 @@ Program::Program(std::string_view name, Streams streams)
         break;
     case Input::closed:
         posix_spawn_file_actions_addclose(&actions, 0);
+        break;
+    case Input::terminal:
+        // Opened anew in a session of its own, the terminal becomes the
+        // program's controlling terminal, as a shell's is for its jobs.
+        posix_spawn_file_actions_addopen(&actions, 0, terminal_name.c_str(), O_RDWR, 0);
         break;
     }
     switch (streams.output) {
@@ -123,8 +132,10 @@ Program::Program(std::string_view name, Streams streams)
         sigemptyset(&pipe_signal);
         sigaddset(&pipe_signal, SIGPIPE);
         posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     }
+    const int flags = (streams.sigpipe_ignored ? 0 : POSIX_SPAWN_SETSIGDEF) |
+                      (typed_on_terminal ? POSIX_SPAWN_SETSID : 0);
+    posix_spawnattr_setflags(&attributes, static_cast<short>(flags));
 
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     const std::vector<char*> environment = environment_with(streams.environment);
@@ -136,6 +147,7 @@ Program::Program(std::string_view name, Streams streams)
         close(end);
     input_ = in[1];
     output_ = out[0];
+    typed_on_terminal_ = typed_on_terminal;
     errors_ = err[0];
     if (error != 0) {
         pid_ = -1;
@@ -171,8 +183,9 @@ bool Program::drain(Handle stream, std::string& text)
 
 void Program::send(std::string_view bytes)
 {
+    const Handle to = typed_on_terminal_ ? output_ : input_;
     while (!bytes.empty()) {
-        const ssize_t sent = write(input_, bytes.data(), bytes.size());
+        const ssize_t sent = write(to, bytes.data(), bytes.size());
         if (sent < 0)
             return; // the program has stopped reading: what it printed tells
         bytes.remove_prefix(static_cast<std::size_t>(sent));

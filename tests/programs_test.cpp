@@ -164,6 +164,31 @@ void check_gone_after_prompt(const Dialogue& d, Streams streams, int error)
     EXPECT_EQ(outcome.status, 1);
 }
 
+#ifndef _WIN32
+// A terminal that hangs up while the program waits on it, as a window that is
+// closed: its input and output both. The program ends either by SIGHUP or by
+// the read or the write that fails there, whichever comes first, and is
+// never left running.
+void check_hang_up(const Dialogue& d)
+{
+    Program program(d.program, {.input = Input::terminal, .output = Output::terminal});
+    const std::string shown = d.input.empty() ? d.prompt + d.results : d.prompt;
+    EXPECT_EQ(program.read_output(shown.size()), shown);
+    program.send(d.input.substr(0, d.input.find('\n') + 1)); // a line typed, if it reads any
+    EXPECT_TRUE(program.waiting_after(100));
+    program.close_output();
+    const auto [output, errors, status] = program.finish();
+    const std::string read_failed = reported(d, "cannot read the input", EIO),
+                      write_failed = reported(d, "cannot write the results", EIO);
+    if (status == 128 + SIGHUP)
+        EXPECT_TRUE(errors.empty() || errors == read_failed || errors == write_failed) << errors;
+    else {
+        EXPECT_EQ(status, 1);
+        EXPECT_TRUE(errors == read_failed || errors == write_failed) << errors;
+    }
+}
+#endif
+
 // A read error that clears up (an interrupted read, say) ends the input
 // there: the C library would read on, and here the first read error ends
 // the reading, pause included. Byte `fail_at` of `input` fails to be read.
@@ -291,6 +316,7 @@ int main(int argc, char** argv)
         // stream's error flag, not in what fflush returns.
         add(d.program, "terminal_gone_is_reported",
             [&d] { check_failed_write(d, Output::terminal_gone, EIO); });
+        add(d.program, "terminal_hangs_up_while_waiting", [&d] { check_hang_up(d); });
 #endif
     }
     std::vector<Reads> every_read = reads();
