@@ -460,8 +460,8 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
     std::vector<Fault> faults;
     switch (outcome.end) {
     case Outcome::End::crashed:
-        faults.push_back({"crash", say(s, "", "It crashed with ") + signal_name(outcome.code, s) +
-                                       say(s, "(으)로 죽었습니다.", ".")});
+        faults.push_back({"crash", say(s, "비정상 종료했습니다: ", "It crashed with ") +
+                                       signal_name(outcome.code, s) + "."});
         break;
     case Outcome::End::time_limit: {
         std::string text = say(s, "", "It had not ended after ") + std::to_string(s.time_limit_s) +

@@ -233,8 +233,10 @@ std::string summary(const Checked& c, const Settings& s)
     }
     if (first != nullptr) {
         const std::string& text = first->faults.front().text;
-        line += say(s, " - 처음 실패: ", " - first failure: ") + first->name + ": " +
-                text.substr(0, text.find('\n'));
+        std::string headline = text.substr(0, text.find('\n'));
+        if (!headline.empty() && headline.back() == ':') // it leads to lines not shown here
+            headline.pop_back();
+        line += say(s, " - 처음 실패: ", " - first failure: ") + first->name + ": " + headline;
     }
     return line;
 }
@@ -316,17 +318,29 @@ void write(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-int usage(const Settings& s)
+// On standard output when asked for, with status 0; else on standard error,
+// after the line that says what was wrong, with status 2.
+int usage(const Settings& s, std::FILE* to = stderr)
 {
     std::fputs(say(s,
                    "사용법: exercise-check [--lang=ko|en] [--encoding=utf-8|cp949] [--json]\n"
                    "                       [--time-limit=초] 문제 프로그램...\n"
+                   "        exercise-check --inputs 문제\n"
                    "문제: scoresheet, trimavg, quadsum, paritycount, rangesums\n",
                    "usage: exercise-check [--lang=ko|en] [--encoding=utf-8|cp949] [--json]\n"
                    "                      [--time-limit=SECONDS] EXERCISE PROGRAM...\n"
+                   "       exercise-check --inputs EXERCISE\n"
                    "exercises: scoresheet, trimavg, quadsum, paritycount, rangesums\n"),
-               stderr);
-    return 2;
+               to);
+    return to == stderr ? 2 : 0;
+}
+
+int wrong_option(const Settings& s, std::string_view word)
+{
+    std::fprintf(stderr, "%s%.*s\n",
+                 say(s, "exercise-check: 알 수 없는 옵션: ", "exercise-check: unknown option: "),
+                 static_cast<int>(word.size()), word.data());
+    return usage(s);
 }
 
 } // namespace
@@ -354,12 +368,11 @@ int main(int argc, char** argv)
         else if (word.substr(0, 13) == "--time-limit=") {
             s.time_limit_s = std::atoi(argv[i] + 13);
             if (s.time_limit_s < 1 || s.time_limit_s > 600)
-                return usage(s);
+                return wrong_option(s, word);
         } else if (word == "--help" || word == "-h") {
-            usage(s);
-            return 0;
+            return usage(s, stdout);
         } else if (word.substr(0, 1) == "-" && word != "-")
-            return usage(s);
+            return wrong_option(s, word);
         else
             words.emplace_back(word);
     }

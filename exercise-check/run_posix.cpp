@@ -192,10 +192,9 @@ bool Child::ended()
 Activity Child::activity()
 {
 #ifdef __linux__
-    // The pipe first: only the checker fills it, so a read that is seen
-    // asleep after it was seen empty waits for the checker.
-    if (waiting_in(input_read_) != 0)
-        return Activity::unknown;
+    // The pipe before the state: only the checker fills it, so a read that
+    // is seen asleep after it was seen empty waits for the checker.
+    const bool input_empty = waiting_in(input_read_) == 0;
     std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
     std::string line;
     std::getline(stat, line);
@@ -203,8 +202,11 @@ Activity Child::activity()
     if (name_end == std::string::npos || name_end + 2 >= line.size())
         return Activity::unknown;
     const char state = line[name_end + 2];
+    // Running, whatever its input holds: a loop that never reads is no wait.
     if (state == 'R')
         return Activity::running;
+    if (!input_empty)
+        return Activity::unknown;
     // Asleep in a read of its standard input, with nothing there to read.
     std::ifstream call("/proc/" + std::to_string(pid_) + "/syscall");
     long number = -1;
@@ -261,12 +263,13 @@ bool Child::await(std::size_t size)
             stop(Outcome::End::time_limit);
             break;
         }
-        if (activity() == Activity::reading)
+        const Activity doing = activity();
+        if (doing == Activity::reading)
             return true;
         if (outcome_.output.size() + outcome_.errors.size() != seen) {
             seen = outcome_.output.size() + outcome_.errors.size();
             last_seen = at;
-        } else if (at - last_seen >= quiet) {
+        } else if (at - last_seen >= quiet && doing != Activity::running) {
             return true;
         }
         pump(1);
