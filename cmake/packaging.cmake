@@ -3,20 +3,40 @@
 # or `cpack --preset zip` (the Windows programs, with a guide for Windows
 # users, a launcher, the licence and the manual pages as HTML).
 install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Each manual page as it is packaged: its footer names the version of
+# project() above, whatever version its source names.
+set(manual_pages "")
+foreach(program IN LISTS PROGRAMS)
+  foreach(page ${program}.1 ${program}.ko.1)
+    set(source ${PROJECT_SOURCE_DIR}/${program}/${page})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    if(NOT text MATCHES "^\\.TH [^\n]*\"${PROJECT_NAME}[ \"]")
+      message(FATAL_ERROR "${source}: its .TH line names no \"${PROJECT_NAME} VERSION\"")
+    endif()
+    string(REGEX REPLACE "^(\\.TH [^\n]*\")${PROJECT_NAME}[^\"]*\""
+           "\\1${PROJECT_NAME} ${PROJECT_VERSION}\"" text "${text}")
+    file(WRITE ${PROJECT_BINARY_DIR}/man/${page} "${text}")
+    list(APPEND manual_pages ${PROJECT_BINARY_DIR}/man/${page})
+  endforeach()
+endforeach()
 if(WIN32)
   # The guide is UTF-8 with a BOM and CR LF line ends, as every Notepad reads
   # it; the launcher is CR LF, as cmd reads a batch file. The README, for
   # those who build the programs, stays out: the guide says what a user needs.
   # The licence gets the extension and the line ends that Windows expects.
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-  install(FILES packaging/README-Windows.txt packaging/open-console.bat
+  configure_file(packaging/README-Windows.txt README-Windows.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/README-Windows.txt packaging/open-console.bat
                 ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 else()
-  install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The README for the one who installed the programs, not the clone's front page.
+  install(FILES packaging/README-installed.txt DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README)
+  install(FILES LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   foreach(program IN LISTS PROGRAMS)
-    install(FILES ${program}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES ${program}/${program}.ko.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ko/man1
-            RENAME ${program}.1)
+    install(FILES ${PROJECT_BINARY_DIR}/man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/man/${program}.ko.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/ko/man1 RENAME ${program}.1)
   endforeach()
 endif()
 
@@ -28,17 +48,16 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  # Windows's "Extract All" unpacks into a folder named after the .zip: the
+  # files go straight there, not into a folder of the same name inside it.
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   # The same files in the same order, whatever the file system's order.
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-order.cmake)
   set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip-pages.cmake)
   set(CPACK_MANUAL_INDEX ${PROJECT_SOURCE_DIR}/packaging/manual-index.html.in)
   set(CPACK_MANUAL_STYLE ${PROJECT_SOURCE_DIR}/packaging/manual.css)
   set(CPACK_MANUAL_PROGRAMS ${PROGRAMS})
-  set(CPACK_MANUAL_PAGES "")
-  foreach(program IN LISTS PROGRAMS)
-    list(APPEND CPACK_MANUAL_PAGES ${PROJECT_SOURCE_DIR}/${program}/${program}.1
-                                   ${PROJECT_SOURCE_DIR}/${program}/${program}.ko.1)
-  endforeach()
+  set(CPACK_MANUAL_PAGES ${manual_pages})
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
