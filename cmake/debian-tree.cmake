@@ -36,14 +36,32 @@ file(REMOVE ${doc}/LICENSE)
 # The package is native (it is made where the programs are), so its changelog
 # is the project's own, in Debian's form: this release's notes, signed by the
 # maintainer and dated by SOURCE_DATE_EPOCH where it is set.
+# The notes are all of this version's section, "## VERSION" or "## VERSION -
+# DATE", up to the next "## " heading: a "#" inside a note is the note's.
 file(READ ${doc}/CHANGELOG.md notes)
-string(REGEX MATCH "\n## ${CPACK_PACKAGE_VERSION}\n\n([^#]*)" _ "${notes}")
-string(REGEX REPLACE "\n+$" "" notes "${CMAKE_MATCH_1}")
+string(REPLACE "." "\\." version_pattern "${CPACK_PACKAGE_VERSION}")
+string(REGEX MATCH "(^|\n)## ${version_pattern}( [^\n]*)?\n" heading "${notes}")
+set(section "")
+if(heading)
+  string(FIND "${notes}" "${heading}" at)
+  string(LENGTH "${heading}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${notes}" ${at} -1 section)
+  string(FIND "${section}" "\n## " end)
+  if(NOT end EQUAL -1)
+    string(SUBSTRING "${section}" 0 ${end} section)
+  endif()
+endif()
+string(REGEX REPLACE "^\n+" "" notes "${section}")
+string(REGEX REPLACE "\n+$" "" notes "${notes}")
 if(notes STREQUAL "")
   message(FATAL_ERROR "CHANGELOG.md has no notes for ${CPACK_PACKAGE_VERSION}")
 endif()
-string(REGEX REPLACE "\n  ([^ ])" "\n    \\1" notes "${notes}")
-string(REGEX REPLACE "(^|\n)- " "\\1  * " notes "${notes}")
+# Every line of the body is indented, a note's first as Debian's "  * ".
+# (A regex's ^ would match wherever the search resumes, so a line end leads.)
+string(REGEX REPLACE "\n([^\n])" "\n  \\1" notes "\n${notes}")
+string(REPLACE "\n  - " "\n  * " notes "${notes}")
+string(SUBSTRING "${notes}" 1 -1 notes)
 string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(WRITE ${doc}/changelog
   "${CPACK_PACKAGE_NAME} (${CPACK_PACKAGE_VERSION}) unstable; urgency=medium\n\n"
@@ -53,7 +71,7 @@ file(REMOVE ${doc}/CHANGELOG.md)
 # The files written here took their mode from the umask; a package's are 0644.
 file(CHMOD ${doc}/copyright ${doc}/changelog
      PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-foreach(file README.md changelog)
+foreach(file README changelog)
   compress(${doc}/${file})
 endforeach()
 

@@ -7,8 +7,9 @@ if(NOT CPACK_GENERATOR STREQUAL "ZIP")
   return()
 endif()
 
-cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH top)
-file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE ${top} ${CPACK_TEMPORARY_DIRECTORY}/*)
+# The files at the .zip's top, with no folder around them.
+set(top ${CPACK_TEMPORARY_DIRECTORY})
+file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE ${top} ${top}/*)
 list(SORT entries)
 foreach(zip IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE ${zip})
