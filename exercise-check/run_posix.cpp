@@ -75,7 +75,7 @@ const bool Child::line_by_line = true;
 
 Child::Child(const std::string& path, int time_limit_ms)
 {
-    struct stat file {};
+    struct stat file = {};
     if (stat(path.c_str(), &file) != 0)
         throw CannotRun{errno == ENOENT ? CannotRun::Why::missing : CannotRun::Why::not_a_program,
                         std::strerror(errno)};
