@@ -230,7 +230,8 @@ void Child::send(std::string_view bytes)
 bool Child::await(std::size_t size)
 {
     // Windows cannot say that a program is reading: one that has written
-    // nothing and not ended for this long is taken to wait.
+    // nothing and not ended for this long is taken to wait, unless its
+    // processor time shows it busy.
     const long long quiet = 500;
     long long last_seen = now();
     std::size_t seen = outcome_.output.size() + outcome_.errors.size();
@@ -243,7 +244,7 @@ bool Child::await(std::size_t size)
         if (outcome_.output.size() + outcome_.errors.size() != seen) {
             seen = outcome_.output.size() + outcome_.errors.size();
             last_seen = at;
-        } else if (at - last_seen >= quiet) {
+        } else if (at - last_seen >= quiet && activity() != Activity::running) {
             return true;
         }
         pump(2);
