@@ -141,14 +141,14 @@ std::string project_part(const Checked& c, const Asked& asked, const Settings& s
     const std::string total = std::to_string(asked.project_cases);
     if (!asked.project)
         return say(s,
-                   "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 {1}개는 결과에 들지 "
-                   "않습니다. 그 결과는 --project로 봅니다.",
+                   "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 {1}개는 판정에 넣지 "
+                   "않습니다. 그 결과를 보려면 --project를 붙이세요.",
                    "The project's own {1} test cases, of inputs the exercise leaves open, do not "
                    "count; --project shows them.",
                    {total}) +
                "\n";
     std::string shown = say(s,
-                            "프로젝트의 테스트 케이스(문제가 정하지 않은 입력, 결과에 들지 않음): "
+                            "프로젝트의 테스트 케이스(문제가 정하지 않은 입력, 판정에 넣지 않음): "
                             "{1}개 중 {2}개 통과.",
                             "The project's own test cases (inputs the exercise leaves open, "
                             "which do not count): {2} of {1} passed.",
