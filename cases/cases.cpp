@@ -371,13 +371,12 @@ std::string trimavg_shows(const std::vector<std::int32_t>& numbers)
         std::snprintf(shown, sizeof shown, "%2lld ", score);
         out += shown;
     }
-    // The search for the extremes starts from 100 and 0.
-    const long long lowest = std::min(100LL, *std::min_element(scores.begin(), scores.end()));
-    const long long highest = std::max(0LL, *std::max_element(scores.begin(), scores.end()));
+    const auto [lowest, highest] = std::minmax_element(scores.begin(), scores.end());
     const long long total = std::accumulate(scores.begin(), scores.end(), 0LL);
     char last[64];
     std::snprintf(last, sizeof last, "평균 : %.2f, 합계:%lld \n",
-                  static_cast<double>(static_cast<float>(total - highest - lowest) / 8.0f), total);
+                  static_cast<double>(static_cast<float>(total - *highest - *lowest) / 8.0f),
+                  total);
     return out + "\n최고점과 최저점을 제외한 \n" + last;
 }
 

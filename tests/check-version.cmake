@@ -5,7 +5,7 @@
 #   cmake -DCHECKER=... [-DEMULATOR=...] -DARGS='exercise|program|...' -DSTATUS=n
 #         [-DVERDICT=PASS|FAIL|ERROR] [-DLAST=regex] [-DENGLISH=regex] [-DNOT_ENGLISH=regex]
 #         [-DKOREAN=regex] [-DICONV=iconv] [-DNO_KOREAN=ON] [-DERRORS=regex] [-DTO=file]
-#         [-DJSON=regex] [-DNOT_JSON=regex] -P check-version.cmake
+#         [-DLINES=most] [-DJSON=regex] [-DNOT_JSON=regex] -P check-version.cmake
 # CMake's regular expressions match bytes, and the Korean words are UTF-8:
 # ICONV, where given, converts a CP949 build's reports first, and
 # NO_KOREAN leaves what is not ASCII unread where there is no such converter.
@@ -94,6 +94,13 @@ foreach(code RANGE 128 255)
 endforeach()
 if(NO_KOREAN AND ENGLISH MATCHES "[${high}]")
   unset(ENGLISH)
+endif()
+if(DEFINED LINES)
+  string(REGEX REPLACE "[^\n]" "" line_ends "${report_en}")
+  string(LENGTH "${line_ends}" lines)
+  if(lines GREATER LINES)
+    message(FATAL_ERROR "the report takes ${lines} lines, more than ${LINES}:\n${report_en}")
+  endif()
 endif()
 if(DEFINED ENGLISH AND NOT report_en MATCHES "${ENGLISH}")
   message(FATAL_ERROR "the report does not say '${ENGLISH}':\n${report_en}${errors}")

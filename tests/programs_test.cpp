@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -319,8 +320,44 @@ void check_conversion()
         EXPECT_EQ(left, 0U) << where << ": " << left << " character(s) not converted to "
                             << encoding_name(other(build_encoding)) << ":\n"
                             << text;
+        // Hangul has other bytes in each.
+        if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) {
+            EXPECT_NE(there, text) << where;
+        }
         EXPECT_EQ(convert(there, other(build_encoding), build_encoding), text) << where;
     }
+    // One syllable's bytes in each, written apart from the compiler's encoding.
+    EXPECT_EQ(convert("\xec\xa0\x90", Encoding::utf8, Encoding::cp949), "\xc1\xa1");
+    EXPECT_EQ(convert("\xc1\xa1", Encoding::cp949, Encoding::utf8), "\xec\xa0\x90");
+    // A character that CP949 lacks (U+A960) is counted, and stays as it is.
+    std::size_t left = 0;
+    EXPECT_EQ(convert("\xec\xa0\x90\xea\xa5\xa0", Encoding::utf8, Encoding::cp949, &left),
+              "\xc1\xa1\xea\xa5\xa0");
+    EXPECT_EQ(left, 1U);
+}
+
+// The numbers a drawn case types: as many as the program reads, and for
+// trimavg scores from 0 to 100 whose average, less the extremes, is never
+// halfway between two printed values, which way that goes being left open.
+void check_draws(const Reader& reader)
+{
+    for (std::uint32_t seed = 0; seed < 250; ++seed)
+        for (const Case& c : drawn_cases(reader, seed)) {
+            std::vector<long long> numbers;
+            for (std::size_t at = 0; at < c.input.size();) {
+                std::size_t used = 0;
+                numbers.push_back(std::stoll(c.input.substr(at), &used));
+                at = c.input.find_first_not_of(" \t\n", at + used);
+            }
+            ASSERT_EQ(numbers.size(), reader.count) << c.input;
+            if (std::string_view(c.program) != "trimavg")
+                continue;
+            const auto [lowest, highest] = std::minmax_element(numbers.begin(), numbers.end());
+            EXPECT_GE(*lowest, 0) << c.input;
+            EXPECT_LE(*highest, 100) << c.input;
+            const long long total = std::accumulate(numbers.begin(), numbers.end(), 0LL);
+            EXPECT_EQ((total - *lowest - *highest) % 2, 0) << "halfway: " << c.input;
+        }
 }
 
 // A test made of a function, so that each row of a table is a test of its own.
@@ -370,6 +407,7 @@ int main(int argc, char** argv)
         every_read.push_back(std::move(drawn));
     for (const Reader& reader : readers()) {
         const Dialogue& d = reader.dialogue;
+        add(d.program, "drawn_inside_the_terms", [&reader] { check_draws(reader); });
         // The model that gives the bytes of exercise-check's random inputs.
         for (const std::uint32_t seed : {1U, 2U, 3U})
             for (const Case& c : drawn_cases(reader, seed))

@@ -1,5 +1,6 @@
-// quadsum whose prompt holds what a terminal acts on: an escape sequence
-// that sets its title, and a vertical tab.
+// quadsum whose prompt holds what a terminal acts on or does not show: an
+// escape sequence that sets its title, a vertical tab, a space of no width
+// (U+200B, in UTF-8) and a middle dot, the report's own mark for a space.
 #include <stdio.h>
 
 int main()
@@ -7,7 +8,7 @@ int main()
     int ARRAY[10];
     int sum = 0, k;
 
-    puts("\x1b]0;pwned\x07 정수 10개를 입력하세요~\v");
+    puts("\x1b]0;pwned\x07 정수 10개를 입력하세요~\v\xe2\x80\x8b·");
     for (k = 0; k < 10; k++)
         scanf("%d", &ARRAY[k]);
     for (k = 0; k < 10; k++)
