@@ -30,9 +30,11 @@ Count count(const Checked& c, Group group)
     return n;
 }
 
+// A fault in short: its first sentence.
 std::string headline(const Fault& fault)
 {
     std::string line = fault.text.substr(0, fault.text.find('\n'));
+    line = line.substr(0, line.find(". "));
     while (!line.empty() && (line.back() == ':' || line.back() == '.'))
         line.pop_back();
     return line;
@@ -51,6 +53,9 @@ std::string tally(const Count& n, const Settings& s)
                       not_run = std::to_string(n.not_run);
     if (n.failed == 0 && n.not_run == 0)
         return say(s, "테스트 케이스 {1}개를 모두 통과했습니다.", "all {1} test cases passed.",
+                   {total});
+    if (n.not_run == 0 && n.failed == n.total)
+        return say(s, "테스트 케이스 {1}개가 모두 실패했습니다.", "all {1} test cases failed.",
                    {total});
     if (n.not_run == 0)
         return say(s, "테스트 케이스 {1}개 중 {2}개가 실패했습니다.",
