@@ -12,26 +12,34 @@ check(gitignore gitignore -P ${checks}/gitignore.cmake)
 check(shared-code shared-code -DWHAT=code -P ${checks}/shared.cmake)
 check(shared-pages shared-pages -DWHAT=pages -P ${checks}/shared.cmake)
 
-# Each command of docs/by-hand.md where its compiler is there: this build's
-# own, or on Linux the other one on PATH, which builds for the same system.
-# Its programs are held against this build's of the same encoding: its own,
-# or the tests' build in the other encoding.
+# Each command of docs/by-hand.md where its compiler is there, as the command
+# names it: this build's own, or on Linux the other on PATH, which builds for
+# the same system. A cross build runs its own compiler's commands with it in
+# place of their first word, where an emulator can run what it builds. Each
+# command's programs are held against this build's of the same encoding: its
+# own, or the tests' build in the other encoding.
 string(JOIN | emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 function(by_hand compiler encoding pattern)
-  set(own_compilers GNU g++ Clang clang++ AppleClang clang++ MSVC cl)
-  list(FIND own_compilers ${CMAKE_CXX_COMPILER_ID} at)
+  set(families GNU g++ Clang clang++ AppleClang clang++ MSVC cl)
+  list(FIND families "${CMAKE_CXX_COMPILER_ID}" at)
+  set(own "")
   if(at GREATER_EQUAL 0)
     math(EXPR at "${at} + 1")
-    list(GET own_compilers ${at} own)
+    list(GET families ${at} own)
   endif()
-  if(own STREQUAL compiler)
-    set(path ${CMAKE_CXX_COMPILER})
-  elseif(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+  set(stand_in "")
+  if(CMAKE_CROSSCOMPILING)
+    if(NOT own STREQUAL compiler OR NOT emulator)
+      return()
+    endif()
+    set(stand_in ${CMAKE_CXX_COMPILER})
+  elseif(own STREQUAL compiler OR CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
     string(MAKE_C_IDENTIFIER "by_hand_${compiler}" found)
     find_program(${found} ${compiler})
-    set(path ${${found}})
-  endif()
-  if(NOT path OR (CMAKE_CROSSCOMPILING AND NOT emulator))
+    if(NOT ${found})
+      return()
+    endif()
+  else()
     return()
   endif()
   if(encoding STREQUAL CONSOLE_ENCODING)
@@ -43,7 +51,7 @@ function(by_hand compiler encoding pattern)
   endif()
   string(TOLOWER ${encoding} name)
   set(name by-hand.${compiler}.${name})
-  check(${name} by-hand "-DPATTERN=${pattern}" -DREFERENCE=${reference} -DCOMPILER=${path}
+  check(${name} by-hand "-DPATTERN=${pattern}" -DREFERENCE=${reference} "-DCOMPILER=${stand_in}"
         -DCHECKER=$<TARGET_FILE:exercise-check> "-DEMULATOR=${emulator}"
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name} -P ${checks}/by-hand.cmake)
 endfunction()
