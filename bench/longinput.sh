@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CPU time of each number reader over long input, against C's scanf reading
 # the same input the way the exercise's C programs read it (bench/scanf.c).
-# Two inputs: white space before the numbers, and leading zeros on the first.
+# Two inputs: white space before the numbers of its dialogue (the first input
+# that exercise-check --inputs gives), and leading zeros on the first.
 # Each figure is the median, over paired runs, of reader time / scanf time.
 # Usage: bench/longinput.sh [build folder]   (default: build/default)
 # MEGABYTES (default 100) sets the padding, ROUNDS (default 5) the pairs.
@@ -11,7 +12,7 @@ bin=${1:-build/default}/bin
 megabytes=${MEGABYTES:-100}
 rounds=${ROUNDS:-5}
 programs=(scoresheet trimavg quadsum)
-for program in "${programs[@]}"; do
+for program in exercise-check "${programs[@]}"; do
   [ -x "$bin/$program" ] || { echo "no $bin/$program: build it first (cmake --workflow --preset default)" >&2; exit 2; }
 done
 
@@ -19,7 +20,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cc -O2 -o "$work/scanf" bench/scanf.c
 
-source bench/dialogue.sh
 # scanf's calls for each program: five of "%d%d%d", or ten of "%d".
 yardstick() {
   case $1 in
@@ -30,8 +30,10 @@ yardstick() {
 # MEGABYTES of one character, then the numbers.
 pad() { head -c $((megabytes << 20)) /dev/zero | tr '\0' "$1"; }
 for program in "${programs[@]}"; do
-  { pad ' '; dialogue "$program"; } >"$work/$program.space"
-  { pad 0; dialogue "$program"; } >"$work/$program.zeros"
+  "$bin/exercise-check" --inputs "$program" >"$work/inputs"
+  IFS= read -r -d '' dialogue <"$work/inputs"
+  { pad ' '; printf '%s' "$dialogue"; } >"$work/$program.space"
+  { pad 0; printf '%s' "$dialogue"; } >"$work/$program.zeros"
 done
 
 # User and system CPU seconds of one run.

@@ -10,6 +10,8 @@ int main()
     // Says on standard error what failed and, where the failed call set errno,
     // why: "cannot read the input: Is a directory". perror writes the reason;
     // Visual Studio refuses strerror, which would do the same, as unsafe.
+    // fail is a lambda, a small function written inside main: between its [ ] it
+    // names the variables of main that it uses, none here (with &, it can change them).
     auto fail = [](const char* what, int error) {
         if (error == 0) {
             std::fprintf(stderr, "%s\n", what);

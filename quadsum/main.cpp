@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 
@@ -12,6 +11,8 @@ int main()
     // Says on standard error what failed and, where the failed call set errno,
     // why: "cannot read the input: Is a directory". perror writes the reason;
     // Visual Studio refuses strerror, which would do the same, as unsafe.
+    // fail is a lambda, a small function written inside main: between its [ ] it
+    // names the variables of main that it uses, none here (with &, it can change them).
     auto fail = [](const char* what, int error) {
         if (error == 0) {
             std::fprintf(stderr, "%s\n", what);
@@ -22,12 +23,13 @@ int main()
         return 1;
     };
 
-    // Takes the next character of the input. A read that fails (the input is
-    // a directory, say) is not the end of the input: it is noted, with its
-    // reason, and nothing is read after it. getc_unlocked (_getc_nolock on
-    // Windows) skips the lock that guards the stream against other threads:
-    // there are none, and taking it for every character would make long
-    // input several times slower.
+    // Takes the next character of the input, as getchar() does. A read that
+    // fails (the input is a directory, say) is not the end of the input: it is
+    // noted, with its reason, and nothing is read after it. getc_unlocked
+    // (_getc_nolock on Windows) is getchar() without the care it takes for a
+    // program that does several things at once: this one does one thing at a
+    // time, and that care, taken for every character, would make long input
+    // several times slower.
     bool input_failed = false;
     int read_error = 0;
     auto next = [&input_failed, &read_error] {
@@ -63,14 +65,14 @@ int main()
         bool digits = false;
         // Past INT32_MAX + 1 a number is out of range whatever its sign, so the
         // magnitude stops growing there, however many digits follow.
-        const std::int64_t beyond = std::int64_t{INT32_MAX} + 2;
-        std::int64_t magnitude = 0;
+        const long long beyond = 2147483649; // INT32_MAX + 2
+        long long magnitude = 0;
         for (; c >= '0' && c <= '9'; c = next()) {
             digits = true;
             magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
         }
         std::ungetc(c, stdin); // what ends the number is left for the next read
-        const std::int64_t number = negative ? -magnitude : magnitude;
+        const long long number = negative ? -magnitude : magnitude;
         if (!digits || number < INT32_MIN || number > INT32_MAX) {
             failed = true;
             return;
@@ -80,7 +82,7 @@ int main()
 
     std::array<std::int32_t, 10> ARRAY{};
     const int count = 10;
-    std::int64_t sum = 0; // ten 32-bit values can overflow 32 bits
+    long long sum = 0; // ten 32-bit values can overflow 32 bits
 
     std::puts(" 정수 10개를 입력하세요~ ");
     // The prompt must show before the program waits for input: on a pipe
@@ -99,13 +101,17 @@ int main()
             std::printf("%d ", value);
         }
     }
-    std::printf("의 합 : %" PRId64 "\n", sum);
+    std::printf("의 합 : %lld\n", sum);
 
     // A write that failed (a full disk, say) must not pass for success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return fail("quadsum: cannot write the results", errno);
+    // The exercise's two getchar() calls: the first takes the line end after
+    // the last number, the second waits for Enter. After a failed read, neither.
     errno = 0;
-    for (int k = 0; k < 2 && !input_failed; ++k)
+    if (!input_failed)
+        next();
+    if (!input_failed)
         next();
     // A failed read gave the results of input that ended there; it is still a failure.
     if (input_failed)

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +13,8 @@ int main()
     // Says on standard error what failed and, where the failed call set errno,
     // why: "cannot read the input: Is a directory". perror writes the reason;
     // Visual Studio refuses strerror, which would do the same, as unsafe.
+    // fail is a lambda, a small function written inside main: between its [ ] it
+    // names the variables of main that it uses, none here (with &, it can change them).
     auto fail = [](const char* what, int error) {
         if (error == 0) {
             std::fprintf(stderr, "%s\n", what);
@@ -24,12 +25,13 @@ int main()
         return 1;
     };
 
-    // Takes the next character of the input. A read that fails (the input is
-    // a directory, say) is not the end of the input: it is noted, with its
-    // reason, and nothing is read after it. getc_unlocked (_getc_nolock on
-    // Windows) skips the lock that guards the stream against other threads:
-    // there are none, and taking it for every character would make long
-    // input several times slower.
+    // Takes the next character of the input, as getchar() does. A read that
+    // fails (the input is a directory, say) is not the end of the input: it is
+    // noted, with its reason, and nothing is read after it. getc_unlocked
+    // (_getc_nolock on Windows) is getchar() without the care it takes for a
+    // program that does several things at once: this one does one thing at a
+    // time, and that care, taken for every character, would make long input
+    // several times slower.
     bool input_failed = false;
     int read_error = 0;
     auto next = [&input_failed, &read_error] {
@@ -65,14 +67,14 @@ int main()
         bool digits = false;
         // Past INT32_MAX + 1 a number is out of range whatever its sign, so the
         // magnitude stops growing there, however many digits follow.
-        const std::int64_t beyond = std::int64_t{INT32_MAX} + 2;
-        std::int64_t magnitude = 0;
+        const long long beyond = 2147483649; // INT32_MAX + 2
+        long long magnitude = 0;
         for (; c >= '0' && c <= '9'; c = next()) {
             digits = true;
             magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
         }
         std::ungetc(c, stdin); // what ends the number is left for the next read
-        const std::int64_t number = negative ? -magnitude : magnitude;
+        const long long number = negative ? -magnitude : magnitude;
         if (!digits || number < INT32_MIN || number > INT32_MAX) {
             failed = true;
             return;
@@ -81,7 +83,7 @@ int main()
     };
 
     std::int32_t kor = 0, eng = 0, mat = 0;
-    std::array<std::int64_t, 5> S{}; // three 32-bit scores can overflow 32 bits
+    std::array<long long, 5> S{}; // three 32-bit scores can overflow 32 bits
     std::array<float, 5> A{};
 
     std::puts(" 점수를 입력하세요~");
@@ -93,7 +95,7 @@ int main()
         read(kor);
         read(eng);
         read(mat);
-        S[i] = std::int64_t{kor} + eng + mat;
+        S[i] = static_cast<long long>(kor) + eng + mat;
         A[i] = static_cast<float>(S[i]) / 3.0f;
     }
 
@@ -103,15 +105,19 @@ int main()
         for (std::size_t j = 0; j < 5; ++j)
             if (S[i] < S[j])
                 ++rank;
-        std::printf("번호:%zu  합계:%" PRId64 "  평균:%.2f  석차:%d\n", i + 1, S[i],
+        std::printf("번호:%zu  합계:%lld  평균:%.2f  석차:%d\n", i + 1, S[i],
                     static_cast<double>(A[i]), rank);
     }
 
     // A write that failed (a full disk, say) must not pass for success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return fail("scoresheet: cannot write the results", errno);
+    // The exercise's two getchar() calls: the first takes the line end after
+    // the last number, the second waits for Enter. After a failed read, neither.
     errno = 0;
-    for (int k = 0; k < 2 && !input_failed; ++k)
+    if (!input_failed)
+        next();
+    if (!input_failed)
         next();
     // A failed read gave the results of input that ended there; it is still a failure.
     if (input_failed)

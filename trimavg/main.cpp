@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +13,8 @@ int main()
     // Says on standard error what failed and, where the failed call set errno,
     // why: "cannot read the input: Is a directory". perror writes the reason;
     // Visual Studio refuses strerror, which would do the same, as unsafe.
+    // fail is a lambda, a small function written inside main: between its [ ] it
+    // names the variables of main that it uses, none here (with &, it can change them).
     auto fail = [](const char* what, int error) {
         if (error == 0) {
             std::fprintf(stderr, "%s\n", what);
@@ -24,12 +25,13 @@ int main()
         return 1;
     };
 
-    // Takes the next character of the input. A read that fails (the input is
-    // a directory, say) is not the end of the input: it is noted, with its
-    // reason, and nothing is read after it. getc_unlocked (_getc_nolock on
-    // Windows) skips the lock that guards the stream against other threads:
-    // there are none, and taking it for every character would make long
-    // input several times slower.
+    // Takes the next character of the input, as getchar() does. A read that
+    // fails (the input is a directory, say) is not the end of the input: it is
+    // noted, with its reason, and nothing is read after it. getc_unlocked
+    // (_getc_nolock on Windows) is getchar() without the care it takes for a
+    // program that does several things at once: this one does one thing at a
+    // time, and that care, taken for every character, would make long input
+    // several times slower.
     bool input_failed = false;
     int read_error = 0;
     auto next = [&input_failed, &read_error] {
@@ -65,14 +67,14 @@ int main()
         bool digits = false;
         // Past INT32_MAX + 1 a number is out of range whatever its sign, so the
         // magnitude stops growing there, however many digits follow.
-        const std::int64_t beyond = std::int64_t{INT32_MAX} + 2;
-        std::int64_t magnitude = 0;
+        const long long beyond = 2147483649; // INT32_MAX + 2
+        long long magnitude = 0;
         for (; c >= '0' && c <= '9'; c = next()) {
             digits = true;
             magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
         }
         std::ungetc(c, stdin); // what ends the number is left for the next read
-        const std::int64_t number = negative ? -magnitude : magnitude;
+        const long long number = negative ? -magnitude : magnitude;
         if (!digits || number < INT32_MIN || number > INT32_MAX) {
             failed = true;
             return;
@@ -86,7 +88,7 @@ int main()
     // them is still read and counted, but then a bound may stand in for the
     // lowest or the highest: ten scores of 200 leave out 100 and 200.
     std::int32_t lowest = 100, highest = 0;
-    std::int64_t total = 0; // ten 32-bit scores can overflow 32 bits
+    long long total = 0; // ten 32-bit scores can overflow 32 bits
 
     std::puts("---- 점 수 입 력 ----");
     // The title must show before the program waits for input: on a pipe
@@ -113,13 +115,17 @@ int main()
         static_cast<float>(total - highest - lowest) / static_cast<float>(count - 2);
 
     std::puts("최고점과 최저점을 제외한 ");
-    std::printf("평균 : %.2f, 합계:%" PRId64 " \n", static_cast<double>(average), total);
+    std::printf("평균 : %.2f, 합계:%lld \n", static_cast<double>(average), total);
 
     // A write that failed (a full disk, say) must not pass for success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return fail("trimavg: cannot write the results", errno);
+    // The exercise's two getchar() calls: the first takes the line end after
+    // the last number, the second waits for Enter. After a failed read, neither.
     errno = 0;
-    for (int k = 0; k < 2 && !input_failed; ++k)
+    if (!input_failed)
+        next();
+    if (!input_failed)
         next();
     // A failed read gave the results of input that ended there; it is still a failure.
     if (input_failed)
