@@ -34,8 +34,8 @@ std::string inputs(const Dialogue& dialogue, std::uint32_t seed);
 
 // The project's own cases run only when `project`: nothing of them shows
 // otherwise but their number.
-Checked check(const std::string& file, const Dialogue& dialogue, std::uint32_t seed,
-              bool project, const Settings& settings);
+Checked check(const std::string& file, const Dialogue& dialogue, std::uint32_t seed, bool project,
+              const Settings& settings);
 
 // Words given as programs that are no files, but that joined with spaces
 // name one: a path with a space, not quoted. Returns that path, or nothing.
