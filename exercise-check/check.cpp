@@ -529,16 +529,17 @@ std::string visible(std::string_view bytes, const Settings& settings, std::strin
 
 std::string shown_name(std::string_view name)
 {
-    Encoding encoding = build_encoding;
-    std::size_t left = 0;
-    (void)convert(name, encoding, other(encoding), &left);
-    if (left > 0) {
-        std::size_t left_there = 0;
-        (void)convert(name, other(encoding), encoding, &left_there);
-        if (left_there < left)
-            encoding = other(encoding);
-    }
-    return render(name, encoding, false, "");
+    const auto holds = [name](Encoding encoding) {
+        for (std::size_t at = 0; at < name.size();) {
+            const std::size_t length = character_at(name, at, encoding);
+            if (length == 0)
+                return false;
+            at += length;
+        }
+        return true;
+    };
+    const bool theirs = !holds(build_encoding) && holds(other(build_encoding));
+    return render(name, theirs ? other(build_encoding) : build_encoding, false, "");
 }
 
 std::string legend(std::string_view report, const Settings& s)
