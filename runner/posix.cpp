@@ -128,12 +128,6 @@ int enroll(pid_t pid)
     throw std::logic_error("more than 16 programs at once");
 }
 
-bool enrolled(pid_t pid)
-{
-    return std::any_of(std::begin(runs), std::end(runs),
-                       [pid](const std::atomic<pid_t>& run) { return run.load() == pid; });
-}
-
 // The signals that end this process, held back while a program starts, so
 // that none comes between its start and its enrolment.
 sigset_t ending_signals()
@@ -148,6 +142,12 @@ sigset_t ending_signals()
 #ifdef __linux__
 // What follows reads /proc with open and read alone, so that a signal
 // handler may call it too.
+
+bool enrolled(pid_t pid)
+{
+    return std::any_of(std::begin(runs), std::end(runs),
+                       [pid](const std::atomic<pid_t>& run) { return run.load() == pid; });
+}
 
 // A whole number from `text`, which ends at the first byte that is no digit.
 long number_at(const char* text)

@@ -12,10 +12,11 @@
 //   in a session of its own or not: this process is their subreaper, and
 //   finds them in /proc. /proc also tells what it is doing and how much
 //   memory it and its descendants hold.
-// - Other POSIX systems (macOS): a session of its own too, which has no
-//   controlling terminal; its process group is ended with it, but not a
-//   process that has left the group. What it is doing is a guess from a
-//   quiet spell, and its memory is not watched.
+// - Other POSIX systems (macOS): a session of its own too, so that /dev/tty
+//   is not the user's terminal, whether or not the system makes it this
+//   one. Its process group is ended with it, but not a process that has
+//   left the group. What it is doing is a guess from a quiet spell, and its
+//   memory is not watched.
 // - Windows: a console of its own that nobody sees or types into, and a job
 //   object that ends everything it started and bounds its memory. Its
 //   processor time tells whether it is busy (not under Wine, which gives no

@@ -32,12 +32,6 @@ Options acting(const char* act, Options options = {})
     return options;
 }
 
-#ifdef _WIN32
-constexpr Output checked_output = Output::pipe;
-#else
-constexpr Output checked_output = Output::terminal; // as exercise-check has it
-#endif
-
 // Started, a program whose children leave its group, its session and it,
 // and whose grandchild's parent ends: none of them is there once the
 // program has ended, whichever way it ends.
@@ -117,6 +111,8 @@ TEST(runner, stops_a_program_that_takes_too_much_memory)
 }
 
 #ifdef __linux__
+constexpr Output checked_output = Output::terminal; // as exercise-check has it
+
 // What /proc tells of a program that waits: whether waits() takes it to
 // wait for input, how it ends, and what it was doing then.
 struct Doing {
