@@ -24,6 +24,9 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #endif
+#ifdef __APPLE__
+#include <libproc.h>
+#endif
 
 extern char** environ;
 
@@ -699,6 +702,13 @@ std::size_t Process::resident()
         }
     }
     return s.memory + s.descendants_memory;
+#elif defined(__APPLE__)
+    // The program itself: its descendants are not found here.
+    System& s = *system_;
+    proc_taskinfo task{};
+    if (proc_pidinfo(s.pid, PROC_PIDTASKINFO, 0, &task, sizeof task) == sizeof task)
+        s.memory = static_cast<std::size_t>(task.pti_resident_size);
+    return s.memory;
 #else
     return 0;
 #endif

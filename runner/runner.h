@@ -15,8 +15,8 @@
 // - Other POSIX systems (macOS): a session of its own too, so that /dev/tty
 //   is not the user's terminal, whether or not the system makes it this
 //   one. Its process group is ended with it, but not a process that has
-//   left the group. What it is doing is a guess from a quiet spell, and its
-//   memory is not watched.
+//   left the group. What it is doing is a guess from a quiet spell, and
+//   only its own memory is watched (macOS).
 // - Windows: a console of its own that nobody sees or types into, and a job
 //   object that ends everything it started and bounds its memory. Its
 //   processor time tells whether it is busy (not under Wine, which gives no

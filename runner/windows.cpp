@@ -475,10 +475,11 @@ Activity Process::activity()
         s.busy_at = at;
         return Activity::unknown;
     }
-    // Idle for a second with its input unread: it waits for something else,
-    // such as a key (getch(), or system("pause")). A guess, but for a
-    // program that sleeps before it reads.
-    if (at - s.busy_at >= 1000 && unread_input() > 0)
+    // Idle for a second with its input unread, on a console where nobody
+    // types: it waits for something else, such as a key (getch(), or
+    // system("pause")). A guess, wrong for a program that sleeps before it
+    // reads.
+    if (options_.isolated && at - s.busy_at >= 1000 && unread_input() > 0)
         return Activity::reading_terminal;
     return Activity::unknown;
 }

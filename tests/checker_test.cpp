@@ -2,7 +2,9 @@
 // session, or that sets the terminal: nothing of what it checks is left
 // running, whether the check ends or is interrupted, and the user's
 // terminal is as it was. Named exercise-check.case. This process is no
-// subreaper: what the checker leaves is left, for the test to see.
+// subreaper: what the checker leaves is left, for the test to see. The
+// tests that need a signal or a terminal run on Linux; on Windows the job
+// object ends what the program started, and the first test holds there too.
 #include "pids.h"
 #include "runner.h"
 
@@ -10,7 +12,7 @@
 
 #include <string>
 
-#ifndef _WIN32
+#ifdef __linux__
 #include <csignal>
 #include <fcntl.h>
 #include <termios.h>
@@ -23,6 +25,9 @@ using End = runner::Outcome::End;
 
 TEST(check, leaves_no_process_of_the_program_behind)
 {
+#if !defined(__linux__) && !defined(_WIN32)
+    GTEST_SKIP() << "here only the program's process group is ended";
+#endif
     const Pids pids;
     runner::Process checker(CHECKER, {.arguments = {"paritycount", ACTS},
                                       .environment = {"ACT=children", pids.setting()}});
@@ -40,7 +45,7 @@ TEST(check, leaves_no_process_of_the_program_behind)
         EXPECT_FALSE(pids.alive(pid)) << pid;
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // Interrupted while the program runs, with its children in sessions of
 // their own: the checker ends them all, then itself by the signal.
 TEST(check, ends_the_program_and_its_children_on_a_signal)
@@ -60,7 +65,9 @@ TEST(check, ends_the_program_and_its_children_on_a_signal)
             EXPECT_FALSE(pids.alive(pid)) << pid;
     }
 }
+#endif
 
+#ifdef __linux__
 // The settings a terminal has that nothing has touched.
 termios fresh_terminal()
 {

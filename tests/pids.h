@@ -14,6 +14,10 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+// std::min, not windows.h's macro.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <csignal>

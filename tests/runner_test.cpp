@@ -12,6 +12,8 @@
 
 #ifndef _WIN32
 #include <csignal>
+#endif
+#ifdef __linux__
 #include <dirent.h>
 #include <sys/resource.h>
 #endif
@@ -52,8 +54,16 @@ const Leaving leavings[] = {
     {"the runner goes", "children_then_sleep", [](runner::Process&) {}},
 };
 
+// Where the runner finds what left the program's group: Linux's /proc, Windows's job object.
+#if defined(__linux__) || defined(_WIN32)
+#define FINDS_ALL_IT_STARTED 1
+#endif
+
 TEST(runner, ends_all_that_a_program_started)
 {
+#ifndef FINDS_ALL_IT_STARTED
+    GTEST_SKIP() << "here only the program's process group is ended";
+#endif
 #ifdef _WIN32
     const std::size_t processes = 3;
 #else
@@ -81,6 +91,9 @@ TEST(runner, ends_all_that_a_program_started)
 // limit, or for ever.
 TEST(runner, cuts_a_flood_that_outlives_the_program)
 {
+#ifndef FINDS_ALL_IT_STARTED
+    GTEST_SKIP() << "here only the program's process group is ended";
+#endif
     const Pids pids;
     runner::Process program(acts,
                             acting("flood_after_end", {.environment = {pids.setting()},
@@ -163,7 +176,7 @@ TEST(runner, waits_for_a_program_that_thinks_before_it_answers)
 }
 #endif
 
-#ifndef _WIN32
+#ifdef __linux__
 std::vector<int> open_descriptors()
 {
     std::vector<int> open;
@@ -226,7 +239,9 @@ TEST(runner, leaves_no_descriptor_open_when_a_start_fails)
         EXPECT_GE(failures, 3);
     }
 }
+#endif
 
+#ifndef _WIN32
 void marker(int) {}
 
 // Ignoring SIGPIPE is the choice of the process that runs programs, made
