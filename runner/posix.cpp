@@ -633,8 +633,14 @@ Activity Process::activity()
     // is seen waiting after the pipe was seen empty waits for this process.
     const bool input_empty = unread_input() == 0;
     char call[256];
-    if (!read_proc(s.pid, "syscall", call, sizeof call))
-        return Activity::unknown;
+    if (!read_proc(s.pid, "syscall", call, sizeof call)) {
+        // Refused where ptrace is (some containers): the state still tells a loop.
+        char stat[512];
+        const char* after_name =
+            read_proc(s.pid, "stat", stat, sizeof stat) ? std::strrchr(stat, ')') : nullptr;
+        return after_name != nullptr && std::strncmp(after_name, ") R", 3) == 0 ? Activity::running
+                                                                                : Activity::unknown;
+    }
     if (std::strncmp(call, "running", 7) == 0)
         return Activity::running;
     // "NUMBER FIRST-ARGUMENT ...", in hexadecimal after the number.
