@@ -509,6 +509,28 @@ void Process::start(const std::string& path)
             fcntl(ours->get(), F_SETFL, fcntl(ours->get(), F_GETFL) | O_NONBLOCK);
 }
 
+namespace {
+
+// All that `stream` holds, in big reads, so that a flood costs what the
+// program's writes cost; closed at its end (a terminal's is EIO).
+void take(Descriptor& stream, std::string& text)
+{
+    char buffer[65536];
+    for (std::size_t taken = 0; stream.open() && taken < (std::size_t{1} << 20);) {
+        const ssize_t got = read(stream.get(), buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+            taken += static_cast<std::size_t>(got);
+        } else {
+            if (got == 0 || (errno != EAGAIN && errno != EINTR))
+                stream.reset();
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void Process::pump(int wait_ms)
 {
     System& s = *system_;
@@ -521,26 +543,18 @@ void Process::pump(int wait_ms)
     }
     if (poll(streams, 2, wait_ms) <= 0)
         return;
-    std::string* texts[2] = {&outcome_.output, &outcome_.errors};
-    Descriptor* ends[2] = {&s.output, &s.errors};
-    for (int i = 0; i < 2; ++i) {
-        if (streams[i].revents == 0)
-            continue;
-        // All that is there, in big reads: a flood costs what the program's writes cost.
-        char buffer[65536];
-        for (std::size_t taken = 0; taken < (std::size_t{1} << 20);) {
-            const ssize_t got = read(ends[i]->get(), buffer, sizeof buffer);
-            if (got > 0) {
-                texts[i]->append(buffer, static_cast<std::size_t>(got));
-                taken += static_cast<std::size_t>(got);
-                continue;
-            }
-            // The end (a terminal's is EIO), unless nothing is there yet.
-            if (got == 0 || (errno != EAGAIN && errno != EINTR))
-                ends[i]->reset();
-            break;
-        }
-    }
+    if (streams[0].revents != 0)
+        take(s.output, outcome_.output);
+    if (streams[1].revents != 0)
+        take(s.errors, outcome_.errors);
+}
+
+// A terminal passes on what was written a moment later, and poll() does not
+// see it coming; a read waits for it.
+void Process::drain()
+{
+    take(system_->output, outcome_.output);
+    take(system_->errors, outcome_.errors);
 }
 
 bool Process::streams_open() const

@@ -12,8 +12,6 @@ namespace {
 // Where the system cannot say what a program does, one that has written
 // nothing and not ended for this long is taken to wait for input.
 constexpr long long quiet_ms = 500;
-// How long a program that is stopped may take to pass on what it wrote.
-constexpr long long settle_ms = 50;
 
 } // namespace
 
@@ -77,15 +75,9 @@ void Process::stop(Outcome::End why)
         outcome_.end = why;
         outcome_.at_limit = exited_ ? Activity::unknown : activity();
     }
-    // What it wrote before it came to a stop is still on its way (a
-    // terminal passes it on a moment later): in the report it belongs.
-    const long long settled = now() + settle_ms;
-    for (std::size_t had = static_cast<std::size_t>(-1);
-         why != Outcome::End::output_limit && !exited_ && now() < settled &&
-         had != outcome_.output.size() + outcome_.errors.size();) {
-        had = outcome_.output.size() + outcome_.errors.size();
-        pump(5);
-    }
+    // What it wrote before it was stopped belongs in the report.
+    if (why != Outcome::End::output_limit && !exited_)
+        drain();
     end_all();
     exited_ = halted_ = true;
     if (options_.output_limit > 0 && outcome_.output.size() > options_.output_limit)
@@ -121,14 +113,18 @@ bool Process::await(std::size_t size)
             last_seen = now();
         } else if (!exited_) {
             const Activity doing = activity();
-            if (doing == Activity::reading)
+            if (doing == Activity::reading) {
+                drain(); // what it wrote before it came to read
                 return true;
+            }
             if (doing == Activity::reading_terminal) {
                 stop(Outcome::End::reads_terminal);
                 break;
             }
-            if (doing == Activity::unknown && now() - last_seen >= quiet_ms)
+            if (doing == Activity::unknown && now() - last_seen >= quiet_ms) {
+                drain();
                 return true; // a guess: nothing here tells a wait from a pause
+            }
         }
         turn(1);
     }

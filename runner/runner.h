@@ -183,6 +183,8 @@ private:
     void start(const std::string& path);
     // Takes what the program has written within `wait`.
     void pump(int wait_ms);
+    // Takes all it has written, what is still on its way included, without waiting.
+    void drain();
     bool streams_open() const;
     // Whether it has ended; if so its status is kept, and whatever it left
     // running is ended too.

@@ -384,6 +384,12 @@ void Process::pump(int wait_ms)
         WaitForSingleObject(s.process.get(), static_cast<DWORD>(wait_ms));
 }
 
+// What a pipe holds is there to peek at as soon as it is written.
+void Process::drain()
+{
+    pump(0);
+}
+
 bool Process::streams_open() const
 {
     return system_->output.open() || system_->errors.open();

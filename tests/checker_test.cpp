@@ -42,7 +42,7 @@ TEST(check, leaves_no_process_of_the_program_behind)
     EXPECT_EQ(pids.read().size(), 4U * 5);
 #endif
     for (const long pid : pids.read())
-        EXPECT_FALSE(pids.alive(pid)) << pid;
+        EXPECT_FALSE(pids.left(pid)) << pid;
 }
 
 #ifdef __linux__
@@ -62,7 +62,7 @@ TEST(check, ends_the_program_and_its_children_on_a_signal)
         EXPECT_EQ(checker.outcome().end, End::crashed);
         EXPECT_EQ(checker.outcome().code, static_cast<unsigned long>(signal_number));
         for (const long pid : pids.read())
-            EXPECT_FALSE(pids.alive(pid)) << pid;
+            EXPECT_FALSE(pids.left(pid)) << pid;
     }
 }
 #endif

@@ -21,6 +21,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <unistd.h>
 #endif
 
 // A file for the ids, which the program finds in $PIDS; gone with the test.
@@ -70,8 +71,8 @@ public:
         return read();
     }
 
-    // Whether the process is still there: running, or ended and not reaped.
-    bool alive(long pid) const
+    // Whether the process is there, running or ended and not yet reaped.
+    static bool exists(long pid)
     {
 #ifdef _WIN32
         const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
@@ -80,17 +81,30 @@ public:
         const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
         CloseHandle(process);
         return running;
-#elif defined(__linux__)
+#else
+        return kill(static_cast<pid_t>(pid), 0) == 0;
+#endif
+    }
+
+    // Whether it is left: running still, or ended and not reaped by this
+    // process, its parent. Ids are soon taken again where processes come
+    // and go by the thousand, as they do in the tests: another's process
+    // with one of these ids is not this test's.
+    bool left(long pid) const
+    {
+#ifdef __linux__
         std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
         std::string line;
         std::getline(stat, line);
         const std::size_t name_end = line.rfind(')');
-        if (name_end == std::string::npos || name_end + 2 >= line.size())
+        if (name_end == std::string::npos || name_end + 4 >= line.size())
             return false;
-        // A zombie has no environment left to tell whose it is.
-        return line[name_end + 2] == 'Z' || ours(pid);
+        // A zombie has no environment left to tell whose it is; its parent does.
+        if (line[name_end + 2] == 'Z')
+            return std::stol(line.substr(name_end + 4)) == static_cast<long>(getpid());
+        return ours(pid);
 #else
-        return kill(static_cast<pid_t>(pid), 0) == 0;
+        return exists(pid);
 #endif
     }
 

@@ -78,11 +78,11 @@ TEST(runner, ends_all_that_a_program_started)
             program.read_until(std::string("started").size());
             ASSERT_EQ(pids.await(processes).size(), processes);
             for (const long pid : pids.read())
-                EXPECT_TRUE(pids.alive(pid)) << pid;
+                EXPECT_TRUE(Pids::exists(pid)) << pid;
             row.end(program);
         }
         for (const long pid : pids.read())
-            EXPECT_FALSE(pids.alive(pid)) << pid;
+            EXPECT_FALSE(pids.left(pid)) << pid;
     }
 }
 
@@ -104,7 +104,7 @@ TEST(runner, cuts_a_flood_that_outlives_the_program)
     EXPECT_NE(outcome.end, End::time_limit);
     ASSERT_EQ(pids.read().size(), 2U);
     for (const long pid : pids.read())
-        EXPECT_FALSE(pids.alive(pid)) << pid;
+        EXPECT_FALSE(pids.left(pid)) << pid;
 }
 
 // Memory taken by the program, or by a child of its own: stopped at the bound.
