@@ -471,6 +471,9 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
         else if (outcome.at_limit == Activity::running)
             text += say(s, ": 계속 실행 중이었습니다. 끝나지 않는 반복이 아닌지 보세요.",
                         ": it was running. An endless loop?");
+        else if (outcome.at_limit == Activity::sleeping)
+            text += say(s, ": sleep 같은 함수로 잠들어 있었습니다.",
+                        ": it was asleep, in sleep() or the like.");
         else
             text += ".";
         faults.push_back({"time-limit", text});
@@ -481,6 +484,25 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
             {"output-limit",
              say(s, "출력이 1 MiB를 넘어 거기서 잘랐습니다. 끝없이 출력하는 반복이 아닌지 보세요.",
                  "Its output went past 1 MiB and was cut there. An endless loop of output?")});
+        break;
+    case Outcome::End::memory_limit:
+        faults.push_back(
+            {"memory-limit", say(s, "메모리를 ", "It held more than ") +
+                                 std::to_string(Child::memory_limit >> 20) +
+                                 say(s,
+                                     " MiB 넘게 써서 멈췄습니다. 끝없이 메모리를 할당하는 반복이 "
+                                     "아닌지 보세요.",
+                                     " MiB of memory, and was stopped. A loop that allocates "
+                                     "without end?")});
+        break;
+    case Outcome::End::reads_terminal:
+        faults.push_back(
+            {"reads-terminal",
+             say(s,
+                 "표준 입력이 아니라 키보드(터미널이나 콘솔)를 직접 읽으려 해서 멈췄습니다. "
+                 "getch() 대신 getchar()로 Enter를 기다리세요.",
+                 "It read the keyboard (the terminal or the console) instead of its standard "
+                 "input, and was stopped. Wait for Enter with getchar(), not getch().")});
         break;
     case Outcome::End::exited:
         break;

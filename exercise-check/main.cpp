@@ -347,6 +347,10 @@ int wrong_option(const Settings& s, std::string_view word)
 
 int main(int argc, char** argv)
 {
+    // A program that stops reading must not end the checker, nor one that
+    // is checked outlive it.
+    runner::ignore_sigpipe();
+    runner::watch_over_children();
     Settings s;
     s.language = locale_language();
     bool json = false, inputs = false;
