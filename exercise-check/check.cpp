@@ -441,6 +441,30 @@ Fault crash(const Outcome& outcome, const Settings& s)
     return {"crash", text};
 }
 
+// getch() and the like, which wait for a key on the keyboard, not for what
+// is typed on standard input.
+Fault reads_keyboard(const Settings& s)
+{
+#ifdef _WIN32
+    return {"reads-terminal",
+            say(s,
+                "표준 입력이 아니라 키보드를 직접 읽어서(getch()나 _getch() 같은 함수) 검사기가 "
+                "멈췄습니다. 그런 함수는 입력한 것을 받지 못하므로, 끝에서 기다릴 때는 "
+                "getchar()를 쓰세요.",
+                "It read the keyboard itself, as getch() or _getch() do, not its standard input, "
+                "and the checker stopped it: such a call never gets what is typed. Wait at the "
+                "end with getchar().")};
+#else
+    return {"reads-terminal",
+            say(s,
+                "표준 입력이 아니라 터미널(/dev/tty)을 직접 읽어서 검사기가 멈췄습니다. 그렇게 "
+                "읽으면 입력한 것을 받지 못하므로, 끝에서 기다릴 때는 getchar()를 쓰세요.",
+                "It read the terminal (/dev/tty) itself, not its standard input, and the checker "
+                "stopped it: read so, it never gets what is typed. Wait at the end with "
+                "getchar().")};
+#endif
+}
+
 Fault time_limit(const Outcome& outcome, const Settings& s)
 {
     const std::string limit = std::to_string(s.time_limit_s);
@@ -460,6 +484,36 @@ Fault time_limit(const Outcome& outcome, const Settings& s)
                     "중이었습니다: 끝나지 않는 반복문이 없는지 보세요.",
                     "It had not ended after {1} s, and the checker stopped it. It was running: "
                     "is there a loop that never ends?",
+                    {limit})};
+    case Activity::sleeping:
+        return {
+            "time-limit",
+            s.reads_numbers
+                ? say(s,
+                      "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 sleep() "
+                      "같은 함수로 잠들어 있었습니다. 창이 닫히지 않게 하려던 것이라면, 그 "
+                      "대신 끝에서 getchar()를 두 번 불러 Enter를 기다리세요.",
+                      "It had not ended after {1} s, and the checker stopped it. It was asleep, "
+                      "in sleep() or the like: to keep the window open, call getchar() twice "
+                      "at the end instead, to wait for Enter.",
+                      {limit})
+                : say(s,
+                      "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 sleep() "
+                      "같은 함수로 잠들어 있었습니다. 창이 닫히지 않게 하려던 것이라면, 그 "
+                      "대신 끝에서 getchar()를 한 번 불러 Enter를 기다리세요.",
+                      "It had not ended after {1} s, and the checker stopped it. It was asleep, "
+                      "in sleep() or the like: to keep the window open, call getchar() once "
+                      "at the end instead, to wait for Enter.",
+                      {limit})};
+    case Activity::reading_terminal:
+        return reads_keyboard(s);
+    case Activity::other:
+        return {"time-limit",
+                say(s,
+                    "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 입력이 아닌 "
+                    "다른 것(다른 프로그램이나 파일)을 기다리고 있었습니다.",
+                    "It had not ended after {1} s, and the checker stopped it. It was waiting for "
+                    "something other than its input, such as another program or a file.",
                     {limit})};
     default:
         return {"time-limit",
@@ -613,6 +667,18 @@ Fault pause_too_long(const Settings& s)
 std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, const Settings& s)
 {
     std::vector<Fault> faults;
+    // The cause before what it caused. (Told only of a program still running
+    // at the time limit: any program's input is closed as it ends.)
+    if (outcome.closed_input && outcome.end == Outcome::End::time_limit)
+        faults.push_back(
+            {"closed-input",
+             say(s,
+                 "표준 입력을 닫았습니다(fclose(stdin) 같은 것으로). 그 뒤로는 getchar() 같은 "
+                 "읽기가 곧바로 EOF를 돌려주므로, Enter를 기다리지도 못하고 줄 끝까지 읽는 "
+                 "반복문은 끝나지 않습니다. 표준 입력은 닫지 마세요.",
+                 "It closed its standard input (with fclose(stdin) or the like). From then on a "
+                 "read such as getchar() gives EOF at once: it cannot wait for Enter, and a loop "
+                 "that reads up to a line end never ends. Leave standard input open.")});
     switch (outcome.end) {
     case Outcome::End::crashed:
         faults.push_back(crash(outcome, s));
@@ -628,6 +694,20 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
                  "반복문이 없는지 보세요.",
                  "Its output went past 1 MiB, and the checker stopped it there. Is there a loop "
                  "that writes without end?")});
+        break;
+    case Outcome::End::memory_limit:
+        faults.push_back(
+            {"memory-limit",
+             say(s,
+                 "메모리를 {1} MiB 넘게 써서 검사기가 멈췄습니다. 끝없이 메모리를 할당하는 "
+                 "반복문이 "
+                 "없는지 보세요.",
+                 "It held more than {1} MiB of memory, and the checker stopped it. Is there a "
+                 "loop that takes memory without end?",
+                 {std::to_string(Child::memory_limit >> 20)})});
+        break;
+    case Outcome::End::reads_terminal:
+        faults.push_back(reads_keyboard(s));
         break;
     case Outcome::End::exited:
         break;

@@ -6,6 +6,13 @@
 #include <cstdio>
 #include <string_view>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 std::string in_checked(std::string_view text, const Settings& s)
@@ -24,7 +31,7 @@ std::size_t line_ends(std::string_view text)
 bool stops_the_rest(const std::vector<Fault>& faults)
 {
     for (const Fault& f : faults)
-        if (f.code == "time-limit" || f.code == "output-limit")
+        if (f.code == "time-limit" || f.code == "output-limit" || f.code == "memory-limit")
             return true;
     return false;
 }
@@ -46,6 +53,14 @@ Fault prompt_late(const Settings& s)
                 "puts before it reads them.")};
 }
 
+// Where the system tells that a program reads its input (Linux), its wait
+// is a fact; elsewhere a guess from a quiet spell, on which no fault rests.
+#ifdef __linux__
+constexpr bool reading_is_told = true;
+#else
+constexpr bool reading_is_told = false;
+#endif
+
 // The dialogue as a user lives it: the prompt shows before anything is
 // typed, the results once the numbers are, and then the program waits for
 // exactly one Enter.
@@ -57,7 +72,7 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
     if (!d.input.empty()) {
         // Where each line shows as it is written, the prompt's lines are all
         // there once the program waits for the numbers.
-        if (child.await(prompt.size()) && Child::line_by_line &&
+        if (child.await(prompt.size()) && Child::line_by_line && reading_is_told &&
             line_ends(child.output()) < line_ends(prompt)) {
             child.linger(50); // what a terminal passes on comes a moment later
             if (line_ends(child.output()) < line_ends(prompt))
@@ -74,10 +89,10 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
     } else {
         // Results show before the pause: none at all means that it waits
         // for more numbers.
-        if (Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size())
+        const bool none_yet = Child::line_by_line && reading_is_told && !d.input.empty();
+        if (none_yet && child.output().size() <= prompt.size())
             child.linger(50);
-        const bool past_input =
-            Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size();
+        const bool past_input = none_yet && child.output().size() <= prompt.size();
         if (past_input)
             early.push_back({"reads-past-input",
                              say(s,
@@ -112,41 +127,110 @@ std::vector<std::string> numbers_of(std::string_view input)
     return numbers;
 }
 
-// The dialogue's numbers typed one a line, each once the program waits for
-// it: nothing of the results is to show before the last.
+#ifdef _WIN32
+// Where output is a pipe, held until the program ends, the order can't be
+// seen: the numbers go one a line, and what it writes in the end is judged.
+std::vector<Fault> run_line_by_line(const std::string& file, const Dialogue& d, const Settings& s)
+{
+    Child child(file, s.time_limit_s * 1000);
+    for (const std::string& number : numbers_of(d.input))
+        child.send(native(number + "\n"));
+    return judge(in_checked(d.prompt + d.results, s), child.finish(), s);
+}
+#else
+Fault results_among_numbers(const Settings& s)
+{
+    return {"results-among-numbers",
+            say(s,
+                "수를 한 줄에 하나씩 입력하니 마지막 수를 입력하기 전에 결과가 나왔습니다. "
+                "결과는 수를 모두 읽은 뒤에 쓰세요.",
+                "Typed one number a line, results showed before the last number: write them "
+                "once every number is read.")};
+}
+
+// Typed on the terminal itself, as at a console, not on a pipe: the C
+// library then reads a line at a time and writes out what it holds before
+// each read, so that results written among the numbers show there.
+runner::Options on_terminal(const Settings& s)
+{
+    runner::Options options;
+    options.input = runner::Input::terminal;
+    options.output = runner::Output::terminal;
+    options.isolated = true;
+    options.time_limit_ms = s.time_limit_s * 1000;
+    options.output_limit = Child::output_limit;
+    options.memory_limit = Child::memory_limit;
+    return options;
+}
+
+// The terminal's end that the program reads, opened for a moment only: held
+// open, it would keep the terminal from ending once the program has.
+struct Typed {
+    int terminal;
+    explicit Typed(const std::string& name) : terminal(open(name.c_str(), O_RDWR | O_NOCTTY)) {}
+    Typed(const Typed&) = delete;
+    Typed& operator=(const Typed&) = delete;
+    ~Typed()
+    {
+        if (terminal >= 0)
+            close(terminal);
+    }
+};
+
+// No echo: a console echoes what is typed, which the program does not write.
+void without_echo(const std::string& name)
+{
+    const Typed typed(name);
+    termios modes{};
+    if (typed.terminal >= 0 && tcgetattr(typed.terminal, &modes) == 0) {
+        modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(typed.terminal, TCSANOW, &modes);
+    }
+}
+
+// What has been typed and not read yet.
+std::size_t unread(const std::string& name)
+{
+    const Typed typed(name);
+    int bytes = 0;
+    return typed.terminal >= 0 && ioctl(typed.terminal, FIONREAD, &bytes) == 0 && bytes > 0
+               ? static_cast<std::size_t>(bytes)
+               : 0;
+}
+
+// The dialogue's numbers typed one a line, each once the program has read
+// the one before: nothing of the results is to show before the last.
 std::vector<Fault> run_line_by_line(const std::string& file, const Dialogue& d, const Settings& s)
 {
     const std::string prompt = in_checked(d.prompt, s), results = in_checked(d.results, s);
     const std::vector<std::string> numbers = numbers_of(d.input);
-    Child child(file, s.time_limit_s * 1000);
-    bool among = false;
-    if (Child::line_by_line) {
-        child.await(prompt.size());
-        child.linger(20);
-        const std::size_t before = child.output().size();
-        for (std::size_t i = 0; i + 1 < numbers.size() && !child.stopped(); ++i) {
-            child.send(native(numbers[i] + "\n"));
-            child.waits();
+    runner::Process child(file, on_terminal(s));
+    without_echo(child.terminal_name());
+    // Read, and then waiting again: what the system tells of a read on a
+    // terminal does not say whether a line is there for it.
+    const auto type = [&child](const std::string& line) {
+        child.send(line);
+        while (!child.ended() && unread(child.terminal_name()) > 0)
+            child.linger(2);
+        return child.waits();
+    };
+    child.await(prompt.size());
+    child.linger(20); // what a terminal passes on comes a moment later
+    const std::size_t before = child.output().size();
+    for (std::size_t i = 0; i + 1 < numbers.size() && !child.stopped(); ++i)
+        type(numbers[i] + "\n");
+    child.linger(30);
+    // What it wrote in the end is the dialogue's to judge.
+    if (!child.stopped() && child.output().size() > before)
+        return {results_among_numbers(s)};
+    // The last number, the pause's Enter, then the end of input (Ctrl+D) as
+    // often as it waits for more.
+    if (type(numbers.back() + "\n") && type("\n"))
+        for (int k = 0; k < 3 && type("\x04"); ++k) {
         }
-        child.linger(30);
-        among = !child.stopped() && child.output().size() > before;
-        child.send(native(numbers.back() + "\n"));
-    } else {
-        // Where output is held until the program ends, the order can't be seen.
-        for (const std::string& number : numbers)
-            child.send(native(number + "\n"));
-    }
-    std::vector<Fault> faults = judge(prompt + results, child.finish(), s);
-    if (among)
-        faults.insert(faults.begin(),
-                      {"results-among-numbers",
-                       say(s,
-                           "수를 한 줄에 하나씩 입력하니 마지막 수를 입력하기 전에 결과가 "
-                           "나왔습니다. 결과는 수를 모두 읽은 뒤에 쓰세요.",
-                           "Typed one number a line, results showed before the last number: write "
-                           "them once every number is read.")});
-    return faults;
+    return judge(prompt + results, child.finish(), s);
 }
+#endif
 
 std::string typed_line_by_line(const Dialogue& d)
 {

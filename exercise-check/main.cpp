@@ -185,6 +185,10 @@ bool written(const std::string& text, const Settings& s)
 
 int main(int argc, char** argv)
 {
+    // A program that stops reading must not end the checker, nor one that
+    // is checked outlive it.
+    runner::ignore_sigpipe();
+    runner::watch_over_children();
     Options o;
     o.settings.language = locale_language();
     if (const int status = read_options(argc, argv, o); status >= 0)

@@ -4,9 +4,9 @@
 // terminal acts on, and a run passes only with the bytes expected. Built by
 // hand, not by CI:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Icases -Iexercise-check \
-//     tests/fuzz_check.cpp exercise-check/check.cpp exercise-check/checking.cpp \
-//     exercise-check/report.cpp exercise-check/run_posix.cpp cases/cases.cpp \
-//     cases/encoding.cpp -o fuzz_check
+//     -Irunner tests/fuzz_check.cpp exercise-check/check.cpp exercise-check/checking.cpp \
+//     exercise-check/report.cpp exercise-check/run.cpp runner/runner.cpp runner/posix.cpp \
+//     cases/cases.cpp cases/encoding.cpp -o fuzz_check
 //   ./fuzz_check -max_total_time=600
 #include "cases.h"
 #include "check.h"
@@ -33,7 +33,7 @@ bool acts_on_a_terminal(std::string_view report)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 3)
+    if (size < 4)
         return 0;
     static const std::vector<Case> all = cases();
     const Case& c = all[data[0] % all.size()];
@@ -42,12 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.checked = data[1] & 2 ? Encoding::cp949 : Encoding::utf8;
     s.reads_numbers = data[2] & 1;
     Outcome outcome;
-    outcome.end = static_cast<Outcome::End>((data[1] >> 2) % 4);
+    // Every way it can end, and every activity, each from three bits.
+    outcome.end = static_cast<Outcome::End>((data[1] >> 2) % 6);
     outcome.code = data[2] >> 1;
-    outcome.at_limit = static_cast<Activity>((data[1] >> 4) % 3);
-    outcome.read_nothing = data[1] & 64;
+    outcome.at_limit = static_cast<Activity>((data[1] >> 5) % 6);
+    outcome.read_nothing = data[3] & 1;
+    outcome.closed_input = data[3] & 2;
     // The rest is what it wrote: standard output, then after a 0xff byte, standard error.
-    const std::string_view written(reinterpret_cast<const char*>(data + 3), size - 3);
+    const std::string_view written(reinterpret_cast<const char*>(data + 4), size - 4);
     const std::size_t split = written.find('\xff');
     outcome.output = written.substr(0, split);
     if (split != std::string_view::npos)

@@ -1,40 +1,40 @@
-// What starting and talking to a program needs beyond the platform's own calls.
 #include "program.h"
 
-#include <chrono>
+#include <stdexcept>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-Clock::time_point deadline()
-{
-    return Clock::now() + std::chrono::milliseconds(Program::patience_ms);
+Program::Program(std::string_view name, Streams streams)
+try : process_(std::string(PROGRAM_DIR) + "/" + std::string(name), std::move(streams)) {
+} catch (const runner::CannotRun& cannot) {
+    throw std::runtime_error(std::string(name) + ": " + cannot.reason);
 }
 
-} // namespace
+std::string Program::unread()
+{
+    std::string text = process_.output().substr(read_);
+    read_ = process_.output().size();
+    return text;
+}
 
 std::string Program::read_output(std::size_t size)
 {
-    std::string text;
-    const auto until = deadline();
-    while (text.size() < size && Clock::now() < until && drain(output_, text)) {
-    }
-    return text;
+    process_.read_until(read_ + size);
+    return unread();
 }
 
 Program::Outcome Program::finish()
 {
-    close_input();
-    Outcome outcome{};
-    const auto until = deadline();
-    bool output_open = true, errors_open = true;
-    while ((output_open || errors_open) && Clock::now() < until) {
-        if (output_open)
-            output_open = drain(output_, outcome.output);
-        if (errors_open)
-            errors_open = drain(errors_, outcome.errors);
-    }
-    outcome.status = wait();
-    return outcome;
+    const runner::Outcome outcome = process_.finish();
+    return {unread(), outcome.errors, status()};
+}
+
+int Program::status() const
+{
+    const runner::Outcome& outcome = process_.outcome();
+    if (!process_.ended())
+        return -1;
+#ifndef _WIN32
+    if (outcome.end == runner::Outcome::End::crashed)
+        return 128 + static_cast<int>(outcome.code);
+#endif
+    return static_cast<int>(outcome.code);
 }

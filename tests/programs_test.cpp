@@ -380,6 +380,8 @@ void add(const char* program, const char* name, std::function<void()> body)
 
 int main(int argc, char** argv)
 {
+    // A program that has stopped reading must not end the tests.
+    runner::ignore_sigpipe();
     testing::InitGoogleTest(&argc, argv);
     for (const Case& c : cases())
         add(c.program, c.name.c_str(), [c] { check_case(c); });
