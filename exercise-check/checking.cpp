@@ -207,10 +207,13 @@ std::vector<Fault> run_line_by_line(const std::string& file, const Dialogue& d, 
     runner::Process child(file, on_terminal(s));
     without_echo(child.terminal_name());
     // Read, and then waiting again: what the system tells of a read on a
-    // terminal does not say whether a line is there for it.
-    const auto type = [&child](const std::string& line) {
+    // terminal does not say whether a line is there for it. (Up to the time
+    // limit, which waits() then meets for one that never reads.)
+    const auto type = [&child, &s](const std::string& line) {
         child.send(line);
-        while (!child.ended() && unread(child.terminal_name()) > 0)
+        for (int waited = 0;
+             waited < s.time_limit_s * 1000 && !child.ended() && unread(child.terminal_name()) > 0;
+             waited += 2)
             child.linger(2);
         return child.waits();
     };
