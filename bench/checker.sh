@@ -38,7 +38,7 @@ for program in "${programs[@]}"; do
     feed "$program"
     loop=$(($(now) - start))
     start=$(now)
-    "$bin/exercise-check" --lang=en "$program" "$bin/$program" >/dev/null
+    "$bin/exercise-check" --lang=en --project "$program" "$bin/$program" >/dev/null
     checker=$(($(now) - start))
     echo "$checker $loop" >>"$work/pairs"
   done

@@ -27,3 +27,19 @@ set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/zig-macos-rules.cma
 # library paths of what it installs. Building calls none; this one fails if
 # anything does.
 set(CMAKE_INSTALL_NAME_TOOL /bin/false)
+# Every macOS has libiconv in /usr/lib, and Apple's SDK a stub of it to link
+# with; zig has its headers but no stub: this one names the three calls that
+# are linked, and where they are found when a Mac runs the program.
+set(zig_stubs ${CMAKE_CURRENT_BINARY_DIR}/zig-stubs)
+file(WRITE ${zig_stubs}/libiconv.tbd [=[--- !tapi-tbd
+tbd-version:     4
+targets:         [ x86_64-macos, arm64-macos ]
+install-name:    '/usr/lib/libiconv.2.dylib'
+current-version: 7
+compatibility-version: 7
+exports:
+  - targets:         [ x86_64-macos, arm64-macos ]
+    symbols:         [ _iconv, _iconv_close, _iconv_open ]
+...
+]=])
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${zig_stubs}")

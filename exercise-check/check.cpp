@@ -1,76 +1,23 @@
 #include "check.h"
 
-#include "cases.h"
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
 
-#ifdef CONSOLE_ENCODING_CP949
-const Encoding build_encoding = Encoding::cp949;
-#else
-const Encoding build_encoding = Encoding::utf8;
-#endif
-
 namespace {
 
-// Each character of the programs' texts in both encodings.
-struct Twin {
-    const char* utf8;
-    const char* cp949;
-};
-const Twin twins[] = {
-    {"\xea\xb0\x9c", "\xb0\xb3"}, // 개
-    {"\xea\xb3\x84", "\xb0\xe8"}, // 계
-    {"\xea\xb3\xa0", "\xb0\xed"}, // 고
-    {"\xea\xb3\xbc", "\xb0\xfa"}, // 과
-    {"\xea\xb7\xa0", "\xb1\xd5"}, // 균
-    {"\xea\xb9\x8c", "\xb1\xee"}, // 까
-    {"\xeb\x8d\xb0", "\xb5\xa5"}, // 데
-    {"\xeb\x9e\x98", "\xb7\xa1"}, // 래
-    {"\xeb\xa0\xa5", "\xb7\xc2"}, // 력
-    {"\xeb\xa5\xbc", "\xb8\xa6"}, // 를
-    {"\xeb\xb0\xb0", "\xb9\xe8"}, // 배
-    {"\xeb\xb2\x88", "\xb9\xf8"}, // 번
-    {"\xeb\xb6\x80", "\xba\xce"}, // 부
-    {"\xec\x84\x9d", "\xbc\xae"}, // 석
-    {"\xec\x84\xb8", "\xbc\xbc"}, // 세
-    {"\xec\x88\x98", "\xbc\xf6"}, // 수
-    {"\xec\x99\xb8", "\xbf\xdc"}, // 외
-    {"\xec\x9a\x94", "\xbf\xe4"}, // 요
-    {"\xec\x9b\x90", "\xbf\xf8"}, // 원
-    {"\xec\x9d\x84", "\xc0\xbb"}, // 을
-    {"\xec\x9d\x98", "\xc0\xc7"}, // 의
-    {"\xec\x9d\xb4", "\xc0\xcc"}, // 이
-    {"\xec\x9e\x85", "\xc0\xd4"}, // 입
-    {"\xec\xa0\x80", "\xc0\xfa"}, // 저
-    {"\xec\xa0\x90", "\xc1\xa1"}, // 점
-    {"\xec\xa0\x95", "\xc1\xa4"}, // 정
-    {"\xec\xa0\x9c", "\xc1\xa6"}, // 제
-    {"\xec\xa7\x80", "\xc1\xf6"}, // 지
-    {"\xec\xa7\x9d", "\xc2\xa6"}, // 짝
-    {"\xec\xb0\xa8", "\xc2\xf7"}, // 차
-    {"\xec\xb5\x9c", "\xc3\xd6"}, // 최
-    {"\xed\x83\x80", "\xc5\xb8"}, // 타
-    {"\xed\x84\xb0", "\xc5\xcd"}, // 터
-    {"\xed\x8f\x89", "\xc6\xf2"}, // 평
-    {"\xed\x95\x98", "\xc7\xcf"}, // 하
-    {"\xed\x95\x9c", "\xc7\xd1"}, // 한
-    {"\xed\x95\xa9", "\xc7\xd5"}, // 합
-    {"\xed\x98\xb8", "\xc8\xa3"}, // 호
-    {"\xed\x99\x80", "\xc8\xa6"}, // 홀
-};
-
 // The marks that stand for what a terminal shows as nothing. CP949 has no
-// symbols for control characters: it gets arrows and the pilcrow instead.
+// symbols for control characters: its line end is the pilcrow. CR's mark is
+// an arrow, which every Korean font has.
 #ifdef CONSOLE_ENCODING_CP949
-constexpr const char *space_mark = "·", *tab_mark = "→", *cr_mark = "←", *end_mark = "¶",
-                     *lf_mark = "↓";
+constexpr const char *space_mark = "·", *tab_mark = "→", *cr_mark = "←", *lf_mark = "↓",
+                     *end_mark = "¶";
 #else
-constexpr const char *space_mark = "·", *tab_mark = "→", *cr_mark = "␍", *end_mark = "⏎",
-                     *lf_mark = "␊";
+constexpr const char *space_mark = "·", *tab_mark = "→", *cr_mark = "←", *lf_mark = "↓",
+                     *end_mark = "⏎";
 #endif
+constexpr std::string_view bom = "\xef\xbb\xbf", bom_mark = "[BOM]";
 
 #ifdef _WIN32
 constexpr std::string_view line_end = "\r\n";
@@ -83,48 +30,94 @@ unsigned char byte(std::string_view text, std::size_t at)
     return static_cast<unsigned char>(text[at]);
 }
 
-// The length of the character at `at` in `encoding`, or 0 where the bytes
-// there are no character of it.
-std::size_t character_at(std::string_view text, std::size_t at, Encoding encoding)
+std::string hex(unsigned char c)
 {
-    const unsigned char first = byte(text, at);
-    if (first < 0x80)
-        return 1;
-    const std::size_t left = text.size() - at;
-    if (encoding == Encoding::cp949) {
-        if (first < 0x81 || first > 0xfe || left < 2)
-            return 0;
-        const unsigned char second = byte(text, at + 1);
-        const bool trail = (second >= 0x41 && second <= 0x5a) ||
-                           (second >= 0x61 && second <= 0x7a) || (second >= 0x81 && second <= 0xfe);
-        return trail ? 2 : 0;
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02x", c);
+    return text;
+}
+
+// The code point of one UTF-8 character.
+unsigned long code_point(std::string_view character)
+{
+    const auto length = character.size();
+    unsigned long code = byte(character, 0);
+    if (length > 1) {
+        code &= 0xffu >> (length + 1);
+        for (std::size_t i = 1; i < length; ++i)
+            code = (code << 6) | (byte(character, i) & 0x3fu);
     }
-    std::size_t length = 0;
-    unsigned long code = 0;
-    if (first >= 0xc2 && first <= 0xdf) {
-        length = 2;
-        code = first & 0x1fu;
-    } else if (first >= 0xe0 && first <= 0xef) {
-        length = 3;
-        code = first & 0x0fu;
-    } else if (first >= 0xf0 && first <= 0xf4) {
-        length = 4;
-        code = first & 0x07u;
-    } else {
-        return 0;
+    return code;
+}
+
+// Characters that a terminal shows as nothing, or that would move or turn
+// what follows (the C1 controls, the marks of writing direction): they are
+// shown by their code. So are our own marks, where a program writes them.
+bool shown_by_code(unsigned long code)
+{
+    const unsigned long marks[] = {0xb7, 0x2192, 0x2190, 0x2193, 0x23ce, 0xb6};
+    return (code >= 0x80 && code <= 0x9f) || code == 0xad || (code >= 0x200b && code <= 0x200f) ||
+           (code >= 0x2028 && code <= 0x202e) || (code >= 0x2060 && code <= 0x2069) ||
+           code == 0xfeff || (code >= 0xfff9 && code <= 0xfffb) ||
+           std::find(std::begin(marks), std::end(marks), code) != std::end(marks);
+}
+
+// `bytes` in `from`, in the report's encoding, each byte and character that
+// a terminal would act on escaped; with `marks`, white space and line ends
+// as marks too.
+std::string render(std::string_view bytes, Encoding from, bool marks, std::string_view indent)
+{
+    std::string shown;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const unsigned char c = byte(bytes, at);
+        if (marks && bytes.substr(at, line_end.size()) == line_end) {
+            shown += end_mark;
+            at += line_end.size();
+            if (at < bytes.size()) {
+                shown += "\n";
+                shown += indent;
+            }
+            continue;
+        }
+        if (bytes.substr(at, bom.size()) == bom) {
+            shown += bom_mark;
+            at += bom.size();
+            continue;
+        }
+        std::size_t length = character_at(bytes, at, from);
+        if (marks && c == ' ')
+            shown += space_mark;
+        else if (marks && c == '\t')
+            shown += tab_mark;
+        else if (marks && c == '\r')
+            shown += cr_mark;
+        else if (marks && c == '\n')
+            shown += lf_mark;
+        else if (c < 0x20 || c == 0x7f || length == 0)
+            shown += hex(c);
+        else if (length == 1)
+            shown += static_cast<char>(c);
+        else {
+            const std::string_view character = bytes.substr(at, length);
+            std::size_t left = 0;
+            const std::string mine = convert(character, from, build_encoding, &left);
+            const std::string utf8 = from == Encoding::utf8
+                                         ? std::string(character)
+                                         : convert(character, from, Encoding::utf8);
+            if (left > 0 || character_at(utf8, 0, Encoding::utf8) != utf8.size()) {
+                for (const char part : character)
+                    shown += hex(static_cast<unsigned char>(part));
+            } else if (const unsigned long code = code_point(utf8); shown_by_code(code)) {
+                char text[16];
+                std::snprintf(text, sizeof text, "\\u%04lx", code);
+                shown += text;
+            } else {
+                shown += mine;
+            }
+        }
+        at += std::max<std::size_t>(length, 1);
     }
-    if (left < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = byte(text, at + i);
-        if ((next & 0xc0u) != 0x80u)
-            return 0;
-        code = (code << 6) | (next & 0x3fu);
-    }
-    const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return 0;
-    return length;
+    return shown;
 }
 
 // How many columns a terminal gives `shown`, in the report's encoding.
@@ -136,12 +129,8 @@ std::size_t columns(std::string_view shown)
     for (std::size_t at = 0; at < shown.size();) {
         const std::size_t length =
             std::max<std::size_t>(character_at(shown, at, Encoding::utf8), 1);
-        unsigned long code = byte(shown, at);
-        if (length > 1) {
-            code &= 0xffu >> (length + 1);
-            for (std::size_t i = 1; i < length; ++i)
-                code = (code << 6) | (byte(shown, at + i) & 0x3fu);
-        }
+        const unsigned long code =
+            length > 1 ? code_point(shown.substr(at, length)) : byte(shown, at);
         // Hangul and the other wide scripts take two columns.
         const bool wide =
             (code >= 0x1100 && code <= 0x115f) || (code >= 0x2e80 && code <= 0xa4cf) ||
@@ -152,13 +141,6 @@ std::size_t columns(std::string_view shown)
         at += length;
     }
     return width;
-}
-
-std::string hex(unsigned char c)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "\\x%02x", c);
-    return text;
 }
 
 struct Line {
@@ -194,12 +176,13 @@ std::size_t character_start(std::string_view text, std::size_t at, Encoding enco
     return std::min(start, at);
 }
 
+constexpr std::size_t room = 120; // of a line shown, around where it differs
+
 // One line as shown, cut around `from` where it is too long to read.
 std::string shown_line(const Line& line, const Settings& settings, std::size_t from = 0)
 {
     std::string_view text = line.text;
     std::string shown;
-    constexpr std::size_t room = 120;
     bool cut_after = false;
     if (text.size() > room) {
         const std::size_t start =
@@ -228,121 +211,169 @@ std::string shown_lines(std::string_view text, const Settings& settings, std::st
     return shown;
 }
 
-const char* encoding_name(Encoding encoding)
+std::string expected_line(const Line& line, const Settings& s, std::size_t from = 0)
 {
-    return encoding == Encoding::utf8 ? "UTF-8" : "CP949";
+    return say(s, "    기대: {1}", "    expected: {1}", {shown_line(line, s, from)});
 }
 
-Encoding other(Encoding encoding)
+std::string actual_line(const Line& line, const Settings& s, std::size_t from = 0)
 {
-    return encoding == Encoding::utf8 ? Encoding::cp949 : Encoding::utf8;
+    return say(s, "    실제: {1}", "    actual:   {1}", {shown_line(line, s, from)});
 }
 
 Fault encoding_fault(const Settings& s)
 {
-    const std::string written = encoding_name(other(s.checked)), asked = encoding_name(s.checked);
-    // The particle after the name as it is read: "UTF-8" ends in a consonant, "CP949" in a vowel.
-    const char* object = s.checked == Encoding::utf8 ? "을" : "를";
-    return {"encoding",
-            say(s, "한글이 ", "The Korean text is written in ") + written +
-                say(s, "로 나왔습니다. 이 검사는 ", ", where this check expects ") + asked +
-                say(s, object, "") + say(s, " 기대합니다.\n", ".\n") +
+    if (s.checked == Encoding::utf8)
+        return {"encoding",
                 say(s,
-                    "    소스 파일의 인코딩과 컴파일러의 실행 문자 집합(-fexec-charset, "
-                    "/execution-charset)을 확인하세요.\n",
-                    "    Check the source file's encoding and the compiler's execution character "
-                    "set\n    (-fexec-charset, /execution-charset).\n") +
-                say(s, "    ", "    If it is meant for a ") + written +
-                say(s, " 콘솔에 맞게 만든 것이라면 --encoding=",
-                    " console, check it with --encoding=") +
-                (s.checked == Encoding::utf8 ? "cp949" : "utf-8") + say(s, "로 검사하세요.", ".")};
+                    "한글이 CP949로 나왔습니다. 이 검사는 UTF-8을 기대합니다.\n"
+                    "    소스 파일을 UTF-8로 저장하고 -fexec-charset=CP949 없이 컴파일하세요.\n"
+                    "    gcc: -finput-charset=UTF-8 -fexec-charset=UTF-8을 붙여 컴파일합니다.\n"
+                    "    Dev-C++: 도구 > 컴파일러 설정 > 컴파일러 탭에서 \"컴파일러 추가 명령\"을 "
+                    "켜고 -fexec-charset=UTF-8을 적습니다.\n"
+                    "    Visual Studio: 프로젝트 > 속성 > 구성 속성 > C/C++ > 명령줄의 추가 옵션에 "
+                    "/utf-8을 적습니다.\n"
+                    "    CP949 콘솔에서 쓰려고 만든 것이라면 --encoding=cp949로 검사하세요.",
+                    "The Korean text is written in CP949, where this check expects UTF-8.\n"
+                    "    Save the source file in UTF-8 and compile it without "
+                    "-fexec-charset=CP949.\n"
+                    "    gcc: compile with -finput-charset=UTF-8 -fexec-charset=UTF-8.\n"
+                    "    Dev-C++: in Tools > Compiler Options > General, tick \"Add the following "
+                    "commands when calling the compiler\" and write -fexec-charset=UTF-8 there.\n"
+                    "    Visual Studio: in Project > Properties > Configuration Properties > "
+                    "C/C++ > Command Line, write /utf-8 in Additional Options.\n"
+                    "    If it is meant for a CP949 console, check it with --encoding=cp949.")};
+    return {"encoding",
+            say(s,
+                "한글이 UTF-8로 나왔습니다. 이 검사는 CP949를 기대합니다.\n"
+                "    gcc: 소스 파일이 UTF-8이면 -finput-charset=UTF-8 -fexec-charset=CP949를 붙여 "
+                "컴파일합니다.\n"
+                "    Dev-C++: 도구 > 컴파일러 설정 > 컴파일러 탭에서 \"컴파일러 추가 명령\"을 켜고 "
+                "-fexec-charset=CP949를 적습니다.\n"
+                "    Visual Studio: 프로젝트 > 속성 > 구성 속성 > C/C++ > 명령줄의 추가 옵션에 "
+                "/source-charset:utf-8 /execution-charset:.949를 적습니다.\n"
+                "    UTF-8 콘솔에서 쓰려고 만든 것이라면 --encoding=utf-8로 검사하세요.",
+                "The Korean text is written in UTF-8, where this check expects CP949.\n"
+                "    gcc: for a source file in UTF-8, compile with -finput-charset=UTF-8 "
+                "-fexec-charset=CP949.\n"
+                "    Dev-C++: in Tools > Compiler Options > General, tick \"Add the following "
+                "commands when calling the compiler\" and write -fexec-charset=CP949 there.\n"
+                "    Visual Studio: in Project > Properties > Configuration Properties > C/C++ > "
+                "Command Line, write /source-charset:utf-8 /execution-charset:.949 in Additional "
+                "Options.\n"
+                "    If it is meant for a UTF-8 console, check it with --encoding=utf-8.")};
+}
+
+// "\r\n" written by hand: the C library makes its \n a line end of its own.
+// One pass, so that a flood of such lines costs no more than reading it.
+bool one_cr_too_many(std::string_view expected, std::string_view actual)
+{
+    std::string one_cr_less;
+    one_cr_less.reserve(actual.size());
+    for (std::size_t at = 0; at < actual.size(); ++at)
+        if (actual[at] != '\r' || actual.substr(at + 1, line_end.size()) != line_end)
+            one_cr_less += actual[at];
+    return one_cr_less.size() != actual.size() && one_cr_less == expected;
+}
+
+Fault missing_lines(const std::vector<Line>& want, std::size_t from, const Settings& s)
+{
+    std::string text = say(s, "출력이 {1}번째 줄 앞에서 끝났습니다. 빠진 줄:",
+                           "The output ends before line {1}. Missing:", {std::to_string(from + 1)});
+    for (std::size_t j = from; j < want.size() && j < from + 3; ++j)
+        text.append("\n").append(expected_line(want[j], s));
+    if (want.size() > from + 3)
+        text.append("\n").append(say(s, "    (그 밖에 {1}줄)", "    (and {1} more)",
+                                     {std::to_string(want.size() - from - 3)}));
+    return {"missing-lines", text};
+}
+
+Fault extra_lines(const std::vector<Line>& got, std::size_t from, const Settings& s)
+{
+    std::string text =
+        say(s, "출력에 기대한 것보다 줄이 더 있습니다. {1}번째 줄부터:",
+            "The output has more lines than expected, from line {1}:", {std::to_string(from + 1)});
+    for (std::size_t j = from; j < got.size() && j < from + 3; ++j)
+        text.append("\n").append(actual_line(got[j], s));
+    const std::string extra = convert(got[from].text, s.checked, build_encoding);
+    if (extra.find("any key") != std::string::npos || extra.find("아무 키") != std::string::npos)
+        text.append("\n").append(
+            (s.reads_numbers
+                 ? say(s,
+                       "    system(\"pause\")가 쓴 줄입니다. 그 대신 끝에서 getchar()를 "
+                       "두 번 부르세요. 첫 번째 getchar()는 마지막 수 뒤에 남은 "
+                       "Enter를 읽고, 두 번째가 Enter를 기다립니다.",
+                       "    That is system(\"pause\")'s line. Call getchar() twice at "
+                       "the end instead: the first reads the Enter left after the last "
+                       "number, and the second waits for Enter.")
+                 : say(s,
+                       "    system(\"pause\")가 쓴 줄입니다. 그 대신 끝에서 getchar()를 "
+                       "한 번 불러 Enter를 기다리세요.",
+                       "    That is system(\"pause\")'s line. Call getchar() once at the "
+                       "end instead, to wait for Enter.")));
+    return {"extra-lines", text};
+}
+
+Fault line_differs(const Line& w, const Line& g, std::size_t number, const Settings& s)
+{
+    std::size_t at = 0;
+    while (at < w.text.size() && at < g.text.size() && w.text[at] == g.text[at])
+        ++at;
+    at = character_start(g.text, at, s.checked);
+    // The mark goes under the first character that differs, counted as shown.
+    std::string before = visible(g.text.substr(0, at), s, "");
+    if (g.text.size() > room && at > 40) {
+        const std::size_t start = character_start(g.text, at - 40, s.checked);
+        before = "..." + visible(g.text.substr(start, at - start), s, "");
+    }
+    const std::string label = say(s, "    실제: ", "    actual:   ");
+    return {"line-differs",
+            say(s, "{1}번째 줄이 다릅니다:", "Line {1} differs:", {std::to_string(number + 1)}) +
+                "\n" + expected_line(w, s, at) + "\n" + actual_line(g, s, at) + "\n" +
+                std::string(columns(label) + columns(before), ' ') + "^"};
 }
 
 // The first difference between what was expected and what was written.
 Fault difference(std::string_view expected, std::string_view actual, const Settings& s)
 {
-    // "\r\n" written by hand: the C library makes its \n a line end of its own.
-    // One pass, so that a flood of such lines costs no more than reading it.
-    std::string one_cr_less;
-    for (std::size_t at = 0; at < actual.size(); ++at)
-        if (actual[at] != '\r' || actual.substr(at + 1, line_end.size()) != line_end)
-            one_cr_less += actual[at];
-    if (one_cr_less == expected)
-        return {"carriage-return", say(s, "줄 끝에 CR(", "A line end has one CR (") +
-                                       std::string(cr_mark) +
-                                       say(s,
-                                           ")이 하나 더 있습니다. 줄 끝은 \"\\n\"만 쓰세요.\n"
-                                           "    Windows의 C 라이브러리는 \"\\n\"을 CR LF로 쓰므로, "
-                                           "\"\\r\\n\"을 쓰면 CR CR LF가 됩니다.",
-                                           ") too many: write a line end as \"\\n\" alone.\n"
-                                           "    Windows's C library writes \"\\n\" as CR LF, so "
-                                           "\"\\r\\n\" comes out as CR CR LF.")};
-
+    if (one_cr_too_many(expected, actual))
+        return {"carriage-return",
+                say(s,
+                    "줄 끝에 CR({1})이 하나 더 있습니다. 줄 끝은 \"\\n\"만 쓰세요.\n"
+                    "    Windows의 C 라이브러리는 \"\\n\"을 CR LF로 쓰므로, \"\\r\\n\"을 쓰면 CR "
+                    "CR LF가 됩니다.",
+                    "A line end has one CR ({1}) too many: write a line end as \"\\n\" alone.\n"
+                    "    Windows's C library writes \"\\n\" as CR LF, so \"\\r\\n\" comes out as "
+                    "CR CR LF.",
+                    {cr_mark})};
     const std::vector<Line> want = lines_of(expected), got = lines_of(actual);
-    const std::string expected_label = say(s, "    기대: ", "    expected: ");
-    const std::string actual_label = say(s, "    실제: ", "    actual:   ");
     for (std::size_t i = 0;; ++i) {
-        const std::string number = std::to_string(i + 1);
-        if (i >= got.size()) {
-            std::string text = say(s, "출력이 ", "The output ends before line ") + number +
-                               say(s, "번째 줄 앞에서 끝났습니다. 빠진 줄:", ". Missing:");
-            for (std::size_t j = i; j < want.size() && j < i + 3; ++j)
-                text += "\n" + expected_label + shown_line(want[j], s);
-            if (want.size() > i + 3)
-                text += say(s, "\n    (그 밖에 ", "\n    (and ") +
-                        std::to_string(want.size() - i - 3) + say(s, "줄)", " more)");
-            return {"missing-lines", text};
-        }
-        if (i >= want.size()) {
-            std::string text = say(s, "출력에 기대한 것보다 줄이 더 있습니다. ",
-                                   "The output has more lines than expected, from line ") +
-                               number + say(s, "번째 줄부터:", ":");
-            for (std::size_t j = i; j < got.size() && j < i + 3; ++j)
-                text += "\n" + actual_label + shown_line(got[j], s);
-            const std::string_view extra = got[i].text;
-            if (extra.find("any key") != std::string_view::npos ||
-                convert(extra, s.checked, build_encoding).find("아무 키") != std::string::npos)
-                text += say(
-                    s, "\n    system(\"pause\")가 쓴 줄입니다: 끝에서는 getchar()로 기다리세요.",
-                    "\n    That is system(\"pause\")'s line: wait with getchar() instead.");
-            return {"extra-lines", text};
-        }
+        if (i >= got.size())
+            return missing_lines(want, i, s);
+        if (i >= want.size())
+            return extra_lines(got, i, s);
         const Line &w = want[i], &g = got[i];
         if (w.text == g.text && w.ended == g.ended)
             continue;
         if (w.text == g.text && !g.ended)
-            return {"missing-line-end", say(s, "마지막 줄(", "The last line (line ") + number +
-                                            say(s, "번째)에 줄 끝(", ") has no line end (") +
-                                            end_mark + say(s, ")이 없습니다:", "):") + "\n" +
-                                            expected_label + shown_line(w, s) + "\n" +
-                                            actual_label + shown_line(g, s)};
+            return {"missing-line-end", say(s, "마지막 줄({1}번째)에 줄 끝({2})이 없습니다:",
+                                            "The last line (line {1}) has no line end ({2}):",
+                                            {std::to_string(i + 1), end_mark}) +
+                                            "\n" + expected_line(w, s) + "\n" + actual_line(g, s)};
         if (convert(w.text, s.checked, other(s.checked)) == g.text)
             return encoding_fault(s);
-        std::size_t at = 0;
-        while (at < w.text.size() && at < g.text.size() && w.text[at] == g.text[at])
-            ++at;
-        at = character_start(g.text, at, s.checked);
-        const std::string want_shown = shown_line(w, s, at), got_shown = shown_line(g, s, at);
-        // The mark goes under the first character that differs, counted as shown.
-        std::string before = visible(g.text.substr(0, at), s, "");
-        if (g.text.size() > 120 && at > 40) {
-            const std::size_t start = character_start(g.text, at - 40, s.checked);
-            before = "..." + visible(g.text.substr(start, at - start), s, "");
-        }
-        return {"line-differs",
-                say(s, "", "Line ") + number + say(s, "번째 줄이 다릅니다:", " differs:") + "\n" +
-                    expected_label + want_shown + "\n" + actual_label + got_shown + "\n" +
-                    std::string(columns(actual_label) + columns(before), ' ') + "^"};
+        return line_differs(w, g, i, s);
     }
 }
 
-std::string signal_name(unsigned long code, const Settings& s)
+// The signal, or on Windows the exception, by its name and what it means.
+std::string crash_name(unsigned long code, const Settings& s)
 {
-#ifdef _WIN32
     struct Known {
         unsigned long code;
         const char *name, *korean, *english;
     };
+#ifdef _WIN32
     const Known known[] = {
         {0xC0000005, "EXCEPTION_ACCESS_VIOLATION", "잘못된 메모리 접근",
          "an invalid memory access"},
@@ -359,14 +390,10 @@ std::string signal_name(unsigned long code, const Settings& s)
     std::snprintf(number, sizeof number, "0x%08lX", code);
     for (const Known& k : known)
         if (k.code == code)
-            return std::string(say(s, "예외 ", "exception ")) + number + " (" + k.name + ", " +
-                   say(s, k.korean, k.english) + ")";
-    return std::string(say(s, "예외 ", "exception ")) + number;
+            return say(s, "예외 {1}({2}, {3})", "exception {1} ({2}, {3})",
+                       {number, k.name, say(s, k.korean, k.english)});
+    return say(s, "예외 {1}", "exception {1}", {number});
 #else
-    struct Known {
-        int number;
-        const char *name, *korean, *english;
-    };
     const Known known[] = {
         {SIGSEGV, "SIGSEGV", "잘못된 메모리 접근", "an invalid memory access"},
         {SIGBUS, "SIGBUS", "잘못된 메모리 접근", "an invalid memory access"},
@@ -379,148 +406,340 @@ std::string signal_name(unsigned long code, const Settings& s)
         {SIGTERM, "SIGTERM", "종료 요청", "asked to end"},
     };
     for (const Known& k : known)
-        if (static_cast<unsigned long>(k.number) == code)
-            return std::string(say(s, "신호 ", "signal ")) + k.name + " (" +
-                   say(s, k.korean, k.english) + ")";
-    return say(s, "신호 ", "signal ") + std::to_string(code);
+        if (k.code == code)
+            return say(s, "신호 {1}({2})", "signal {1} ({2})",
+                       {k.name, say(s, k.korean, k.english)});
+    return say(s, "신호 {1}", "signal {1}", {std::to_string(code)});
 #endif
+}
+
+Fault crash(const Outcome& outcome, const Settings& s)
+{
+    std::string text =
+        say(s, "비정상 종료했습니다: {1}.", "It crashed: {1}.", {crash_name(outcome.code, s)}) +
+        "\n" +
+        say(s,
+            "    흔한 까닭은 scanf(\"%d\", a[i])처럼 &를 빠뜨린 것과, 크기가 10인 배열의 a[10]처럼 "
+            "범위를 넘는 첨자입니다.\n"
+            "    -Wall을 붙여 컴파일하면 &를 빠뜨린 scanf를 경고로 알려 줍니다.",
+            "    The usual causes are a missing & as in scanf(\"%d\", a[i]), and an index out of "
+            "range, as a[10] of an array of 10.\n"
+            "    Compiled with -Wall, the compiler warns of a scanf without its &.");
+#ifdef _WIN32
+    text.append("\n").append(
+        say(s, "    Visual Studio에서는 디버깅 시작(F5)으로 실행하면 멈춘 줄을 보여 줍니다.",
+            "    In Visual Studio, Start Debugging (F5) shows the line where it "
+            "stopped."));
+#else
+    text.append("\n").append(
+        say(s,
+            "    어느 줄인지 보려면 -g -fsanitize=address를 붙여 컴파일하고 다시 "
+            "검사하세요. 표준 오류에 그 줄의 번호가 나옵니다.",
+            "    To see which line, compile with -g -fsanitize=address and check it "
+            "again: its report on standard error names the line."));
+#endif
+    return {"crash", text};
+}
+
+// getch() and the like, which wait for a key on the keyboard, not for what
+// is typed on standard input.
+Fault reads_keyboard(const Settings& s)
+{
+#ifdef _WIN32
+    return {"reads-terminal",
+            say(s,
+                "표준 입력이 아니라 키보드를 직접 읽어서(getch()나 _getch() 같은 함수) 검사기가 "
+                "멈췄습니다. 그런 함수는 입력한 것을 받지 못하므로, 끝에서 기다릴 때는 "
+                "getchar()를 쓰세요.",
+                "It read the keyboard itself, as getch() or _getch() do, not its standard input, "
+                "and the checker stopped it: such a call never gets what is typed. Wait at the "
+                "end with getchar().")};
+#else
+    return {"reads-terminal",
+            say(s,
+                "표준 입력이 아니라 터미널(/dev/tty)을 직접 읽어서 검사기가 멈췄습니다. 그렇게 "
+                "읽으면 입력한 것을 받지 못하므로, 끝에서 기다릴 때는 getchar()를 쓰세요.",
+                "It read the terminal (/dev/tty) itself, not its standard input, and the checker "
+                "stopped it: read so, it never gets what is typed. Wait at the end with "
+                "getchar().")};
+#endif
+}
+
+Fault time_limit(const Outcome& outcome, const Settings& s)
+{
+    const std::string limit = std::to_string(s.time_limit_s);
+    switch (outcome.at_limit) {
+    case Activity::reading:
+        return {"time-limit",
+                say(s,
+                    "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 입력을 더 "
+                    "기다리고 있었습니다: 문제가 주는 것보다 많이 읽지 않는지 보세요.",
+                    "It had not ended after {1} s, and the checker stopped it. It was waiting for "
+                    "more input: does it read more than the exercise gives?",
+                    {limit})};
+    case Activity::running:
+        return {"time-limit",
+                say(s,
+                    "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 계속 실행 "
+                    "중이었습니다: 끝나지 않는 반복문이 없는지 보세요.",
+                    "It had not ended after {1} s, and the checker stopped it. It was running: "
+                    "is there a loop that never ends?",
+                    {limit})};
+    case Activity::sleeping:
+        return {
+            "time-limit",
+            s.reads_numbers
+                ? say(s,
+                      "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 sleep() "
+                      "같은 함수로 잠들어 있었습니다. 창이 닫히지 않게 하려던 것이라면, 그 "
+                      "대신 끝에서 getchar()를 두 번 불러 Enter를 기다리세요.",
+                      "It had not ended after {1} s, and the checker stopped it. It was asleep, "
+                      "in sleep() or the like: to keep the window open, call getchar() twice "
+                      "at the end instead, to wait for Enter.",
+                      {limit})
+                : say(s,
+                      "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 sleep() "
+                      "같은 함수로 잠들어 있었습니다. 창이 닫히지 않게 하려던 것이라면, 그 "
+                      "대신 끝에서 getchar()를 한 번 불러 Enter를 기다리세요.",
+                      "It had not ended after {1} s, and the checker stopped it. It was asleep, "
+                      "in sleep() or the like: to keep the window open, call getchar() once "
+                      "at the end instead, to wait for Enter.",
+                      {limit})};
+    case Activity::reading_terminal:
+        return reads_keyboard(s);
+    case Activity::other:
+        return {"time-limit",
+                say(s,
+                    "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 입력이 아닌 "
+                    "다른 것(다른 프로그램이나 파일)을 기다리고 있었습니다.",
+                    "It had not ended after {1} s, and the checker stopped it. It was waiting for "
+                    "something other than its input, such as another program or a file.",
+                    {limit})};
+    default:
+        return {"time-limit",
+                say(s, "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다.",
+                    "It had not ended after {1} s, and the checker stopped it.", {limit})};
+    }
+}
+
+Fault standard_error(const Outcome& outcome, const Settings& s)
+{
+    std::string text = say(s, "표준 오류에 무언가를 썼습니다:", "It wrote on standard error:") +
+                       shown_lines(outcome.errors.substr(0, 1000), s, "    ");
+    if (outcome.errors.find("pause") != std::string::npos &&
+        outcome.errors.find("not found") != std::string::npos)
+        text.append("\n").append((
+            s.reads_numbers ? say(s,
+                                  "    system(\"pause\")는 Windows의 명령을 부르므로 다른 "
+                                  "시스템에서는 기다리지 않습니다. 그 대신 끝에서 getchar()를 두 "
+                                  "번 부르세요. 첫 번째 getchar()는 마지막 수 뒤에 남은 Enter를 "
+                                  "읽고, 두 번째가 Enter를 기다립니다.",
+                                  "    system(\"pause\") calls a command of Windows, and waits "
+                                  "for nothing elsewhere. Call getchar() twice at the end instead: "
+                                  "the first reads the Enter left after the last number, and the "
+                                  "second waits for Enter.")
+                            : say(s,
+                                  "    system(\"pause\")는 Windows의 명령을 부르므로 다른 "
+                                  "시스템에서는 기다리지 않습니다. 그 대신 끝에서 getchar()를 한 "
+                                  "번 불러 Enter를 기다리세요.",
+                                  "    system(\"pause\") calls a command of Windows, and waits "
+                                  "for nothing elsewhere. Call getchar() once at the end instead, "
+                                  "to wait for Enter.")));
+    else if (outcome.output.empty())
+        text.append("\n").append(
+            say(s,
+                "    표준 출력에는 아무것도 쓰지 않았습니다. 결과는 "
+                "fprintf(stderr, ...)가 아니라 printf나 puts로 표준 출력에 쓰세요.",
+                "    It wrote nothing on standard output. Write the results there, "
+                "with printf or puts, not with fprintf(stderr, ...)."));
+    return {"standard-error", text};
 }
 
 } // namespace
 
-std::string convert(std::string_view text, Encoding from, Encoding to)
+std::string say(const Settings& settings, std::string_view korean, std::string_view english,
+                std::initializer_list<std::string_view> words)
 {
-    if (from == to)
-        return std::string(text);
-    std::string converted;
-    for (std::size_t at = 0; at < text.size();) {
-        const Twin* twin = nullptr;
-        for (const Twin& t : twins) {
-            const std::string_view mine = from == Encoding::utf8 ? t.utf8 : t.cp949;
-            if (text.substr(at, mine.size()) == mine) {
-                twin = &t;
-                break;
-            }
+    const std::string_view text = settings.language == Language::korean ? korean : english;
+    std::string said;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t which = at + 2 < text.size() && text[at] == '{' && text[at + 2] == '}'
+                                      ? static_cast<std::size_t>(text[at + 1] - '1')
+                                      : words.size();
+        if (which < words.size()) {
+            said += words.begin()[which];
+            at += 2;
+        } else {
+            said += text[at];
         }
-        if (twin == nullptr) {
-            converted += text[at++];
-            continue;
-        }
-        const std::string_view mine = from == Encoding::utf8 ? twin->utf8 : twin->cp949;
-        converted += to == Encoding::utf8 ? twin->utf8 : twin->cp949;
-        at += mine.size();
     }
-    return converted;
+    return said;
 }
 
 std::string visible(std::string_view bytes, const Settings& settings, std::string_view indent)
 {
-    std::string shown;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const unsigned char c = byte(bytes, at);
-        if (bytes.substr(at, line_end.size()) == line_end) {
-            shown += end_mark;
-            at += line_end.size();
-            if (at < bytes.size()) {
-                shown += "\n";
-                shown += indent;
-            }
-            continue;
+    return render(bytes, settings.checked, true, indent);
+}
+
+std::string shown_name(std::string_view name)
+{
+    const auto holds = [name](Encoding encoding) {
+        for (std::size_t at = 0; at < name.size();) {
+            const std::size_t length = character_at(name, at, encoding);
+            if (length == 0)
+                return false;
+            at += length;
         }
-        const std::size_t length = character_at(bytes, at, settings.checked);
-        if (c == ' ')
-            shown += space_mark;
-        else if (c == '\t')
-            shown += tab_mark;
-        else if (c == '\r')
-            shown += cr_mark;
-        else if (c == '\n')
-            shown += lf_mark;
-        else if (c < 0x20 || c == 0x7f || length == 0)
-            shown += hex(c);
-        else if (length == 1)
-            shown += static_cast<char>(c);
-        else {
-            const std::string_view character = bytes.substr(at, length);
-            const std::string mine = convert(character, settings.checked, build_encoding);
-            // A character of the other encoding that the texts do not hold.
-            if (settings.checked != build_encoding && mine == character)
-                for (const char part : character)
-                    shown += hex(static_cast<unsigned char>(part));
-            else
-                shown += mine;
+        return true;
+    };
+    const bool theirs = !holds(build_encoding) && holds(other(build_encoding));
+    return render(name, theirs ? other(build_encoding) : build_encoding, false, "");
+}
+
+std::string legend(std::string_view report, const Settings& s)
+{
+    struct Mark {
+        std::string_view mark, korean, english;
+    };
+    const Mark marks[] = {
+        {space_mark, "스페이스", "space"}, {tab_mark, "탭", "tab"},
+        {end_mark, "줄 끝", "line end"},   {cr_mark, "CR", "CR"},
+        {lf_mark, "LF만", "LF alone"},     {"\\x0b", "세로 탭", "vertical tab"},
+        {"\\x0c", "폼 피드", "form feed"}, {bom_mark, "UTF-8 BOM", "UTF-8 BOM"},
+    };
+    std::string named;
+    for (const Mark& m : marks)
+        if (report.find(m.mark) != std::string_view::npos)
+            named += (named.empty() ? "" : ", ") + std::string(m.mark) + " " +
+                     say(s, m.korean, m.english);
+    // Any other byte, or a character shown by its code.
+    for (std::size_t at = report.find("\\x"); at != std::string_view::npos;
+         at = report.find("\\x", at + 1))
+        if (report.substr(at, 4) != "\\x0b" && report.substr(at, 4) != "\\x0c") {
+            named += (named.empty() ? "" : ", ") +
+                     say(s, "\\xNN 그 밖의 바이트", "\\xNN any other byte");
+            break;
         }
-        at += std::max<std::size_t>(length, 1);
-    }
-    return shown;
+    if (report.find("\\u") != std::string_view::npos)
+        named += (named.empty() ? "" : ", ") + say(s, "\\uNNNN 보이지 않거나 표시와 헷갈리는 문자",
+                                                   "\\uNNNN a character unseen, or like a mark");
+    return named.empty() ? "" : say(s, "표시: {1}", "Marks: {1}", {named}) + "\n";
+}
+
+Fault no_pause(const Settings& s)
+{
+    return {"no-pause",
+            s.reads_numbers
+                ? say(s,
+                      "결과를 쓴 뒤 Enter를 기다리지 않고 끝났습니다. Windows에서는 결과를 읽기도 "
+                      "전에 창이 닫힙니다.\n"
+                      "    끝에서 getchar()를 두 번 부르세요. 첫 번째 getchar()는 마지막 수 뒤에 "
+                      "남은 Enter를 읽고, 두 번째가 Enter를 기다립니다.",
+                      "It ended without waiting for Enter after its results: on Windows its "
+                      "window closes before they can be read.\n"
+                      "    Call getchar() twice at the end: the first reads the Enter left after "
+                      "the last number, and the second waits for Enter.")
+                : say(s,
+                      "결과를 쓴 뒤 Enter를 기다리지 않고 끝났습니다. Windows에서는 결과를 읽기도 "
+                      "전에 창이 닫힙니다.\n"
+                      "    끝에서 getchar()를 한 번 불러 Enter를 기다리세요.",
+                      "It ended without waiting for Enter after its results: on Windows its "
+                      "window closes before they can be read.\n"
+                      "    Call getchar() once at the end, to wait for Enter.")};
+}
+
+Fault pause_too_long(const Settings& s)
+{
+    return {"pause-too-long",
+            s.reads_numbers
+                ? say(s,
+                      "Enter를 한 번 누른 뒤에도 끝나지 않고 한 줄을 더 기다렸습니다. 수를 읽는 "
+                      "문제에서는 끝의 getchar()가 두 번이면 됩니다.",
+                      "It waited for one more line after Enter. Where the numbers are read, the "
+                      "pause is two getchar() at the end.")
+                : say(s,
+                      "Enter를 한 번 누른 뒤에도 끝나지 않고 한 줄을 더 기다렸습니다. 수를 읽지 "
+                      "않는 문제에서는 끝의 getchar()가 한 번이면 됩니다.",
+                      "It waited for one more line after Enter. Where no numbers are read, the "
+                      "pause is one getchar() at the end.")};
 }
 
 std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, const Settings& s)
 {
     std::vector<Fault> faults;
+    // The cause before what it caused. (Told only of a program still running
+    // at the time limit: any program's input is closed as it ends.)
+    if (outcome.closed_input && outcome.end == Outcome::End::time_limit)
+        faults.push_back(
+            {"closed-input",
+             say(s,
+                 "표준 입력을 닫았습니다(fclose(stdin) 같은 것으로). 그 뒤로는 getchar() 같은 "
+                 "읽기가 곧바로 EOF를 돌려주므로, Enter를 기다리지도 못하고 줄 끝까지 읽는 "
+                 "반복문은 끝나지 않습니다. 표준 입력은 닫지 마세요.",
+                 "It closed its standard input (with fclose(stdin) or the like). From then on a "
+                 "read such as getchar() gives EOF at once: it cannot wait for Enter, and a loop "
+                 "that reads up to a line end never ends. Leave standard input open.")});
     switch (outcome.end) {
     case Outcome::End::crashed:
-        faults.push_back({"crash", say(s, "비정상 종료했습니다: ", "It crashed with ") +
-                                       signal_name(outcome.code, s) + "."});
+        faults.push_back(crash(outcome, s));
         break;
-    case Outcome::End::time_limit: {
-        std::string text = say(s, "", "It had not ended after ") + std::to_string(s.time_limit_s) +
-                           say(s, "초가 지나도 끝나지 않아 멈췄습니다", " s, and was stopped");
-        if (outcome.at_limit == Activity::reading)
-            text += say(s, ": 입력을 더 기다리고 있었습니다.", ": it was waiting for more input.");
-        else if (outcome.at_limit == Activity::running)
-            text += say(s, ": 계속 실행 중이었습니다. 끝나지 않는 반복이 아닌지 보세요.",
-                        ": it was running. An endless loop?");
-        else if (outcome.at_limit == Activity::sleeping)
-            text += say(s, ": sleep 같은 함수로 잠들어 있었습니다.",
-                        ": it was asleep, in sleep() or the like.");
-        else
-            text += ".";
-        faults.push_back({"time-limit", text});
+    case Outcome::End::time_limit:
+        faults.push_back(time_limit(outcome, s));
         break;
-    }
     case Outcome::End::output_limit:
         faults.push_back(
             {"output-limit",
-             say(s, "출력이 1 MiB를 넘어 거기서 잘랐습니다. 끝없이 출력하는 반복이 아닌지 보세요.",
-                 "Its output went past 1 MiB and was cut there. An endless loop of output?")});
+             say(s,
+                 "출력이 1 MiB를 넘어 검사기가 멈추고 거기까지만 받았습니다. 끝없이 출력하는 "
+                 "반복문이 없는지 보세요.",
+                 "Its output went past 1 MiB, and the checker stopped it there. Is there a loop "
+                 "that writes without end?")});
         break;
     case Outcome::End::memory_limit:
         faults.push_back(
-            {"memory-limit", say(s, "메모리를 ", "It held more than ") +
-                                 std::to_string(Child::memory_limit >> 20) +
-                                 say(s,
-                                     " MiB 넘게 써서 멈췄습니다. 끝없이 메모리를 할당하는 반복이 "
-                                     "아닌지 보세요.",
-                                     " MiB of memory, and was stopped. A loop that allocates "
-                                     "without end?")});
+            {"memory-limit",
+             say(s,
+                 "메모리를 {1} MiB 넘게 써서 검사기가 멈췄습니다. 끝없이 메모리를 할당하는 "
+                 "반복문이 "
+                 "없는지 보세요.",
+                 "It held more than {1} MiB of memory, and the checker stopped it. Is there a "
+                 "loop that takes memory without end?",
+                 {std::to_string(Child::memory_limit >> 20)})});
         break;
     case Outcome::End::reads_terminal:
-        faults.push_back(
-            {"reads-terminal",
-             say(s,
-                 "표준 입력이 아니라 키보드(터미널이나 콘솔)를 직접 읽으려 해서 멈췄습니다. "
-                 "getch() 대신 getchar()로 Enter를 기다리세요.",
-                 "It read the keyboard (the terminal or the console) instead of its standard "
-                 "input, and was stopped. Wait for Enter with getchar(), not getch().")});
+        faults.push_back(reads_keyboard(s));
         break;
     case Outcome::End::exited:
         break;
     }
-    if (outcome.output != expected) {
-        faults.push_back(difference(expected, outcome.output, s));
+    std::string_view output = outcome.output;
+    if (output.substr(0, bom.size()) == bom) {
+        faults.push_back(
+            {"bom", say(s,
+                        "출력 맨 앞에 UTF-8 BOM({1}, 바이트 EF BB BF)이 있습니다. 화면에는 "
+                        "보이지 않는 문자 U+FEFF입니다.\n"
+                        "    다른 곳에서 복사해 붙여 넣은 문자열에 흔히 따라옵니다. 첫 문자열을 "
+                        "지우고 다시 쳐 넣으세요.",
+                        "Its output starts with a UTF-8 BOM ({1}, the bytes EF BB BF): U+FEFF, a "
+                        "character no screen shows.\n"
+                        "    It often comes with a text copied from elsewhere: delete the first "
+                        "string and type it anew.",
+                        {bom_mark})});
+        output.remove_prefix(bom.size());
+    }
+    if (output != expected) {
+        faults.push_back(difference(expected, output, s));
         if (outcome.read_nothing && outcome.end == Outcome::End::exited)
-            faults.back().text += say(s, "\n    (입력을 하나도 읽지 않았습니다.)",
-                                      "\n    (It read none of its input.)");
+            faults.back().text.append("\n").append(
+                say(s, "    (입력을 하나도 읽지 않았습니다.)", "    (It read none of its input.)"));
     }
     if (!outcome.errors.empty())
-        faults.push_back({"standard-error",
-                          say(s, "표준 오류에 무언가를 썼습니다:", "It wrote on standard error:") +
-                              shown_lines(outcome.errors.substr(0, 1000), s, "    ")});
+        faults.push_back(standard_error(outcome, s));
     if (outcome.end == Outcome::End::exited && outcome.code != 0)
-        faults.push_back({"status", say(s, "종료 상태가 0이 아니라 ", "Its exit status is ") +
-                                        std::to_string(outcome.code) +
-                                        say(s, "입니다: main은 0을 돌려주어야 합니다.",
-                                            ", not 0: main is to return 0.")});
+        faults.push_back({"status", say(s,
+                                        "종료 상태가 0이 아니라 {1}입니다. main은 0을 돌려주어야 "
+                                        "합니다(return 0;).",
+                                        "Its exit status is {1}, not 0: main is to return 0.",
+                                        {std::to_string(outcome.code)})});
     return faults;
 }

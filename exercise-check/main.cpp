@@ -1,17 +1,21 @@
-// exercise-check: runs a learner's own version of one of the five exercises
-// on the project's cases, and shows every difference as it is: the input
-// typed, the first line that differs with its white space and line ends
-// visible, the encoding, the closing pause, the exit status. The status is 0
-// when every case of the exercise's own passed, 1 when one failed, and 2
-// when it could not check.
+// exercise-check: runs a learner's own version of one of the exercises on
+// the project's cases and says first and last, in a sentence, whether it
+// passed those of the exercise's own. What failed is shown as it is: the
+// input typed, the first line that differs with its white space and line
+// ends visible, and a hint that leads to the fix. The status is 0 when every
+// case of the exercise's own passed, 1 when one failed, and 2 when it could
+// not check.
 #include "cases.h"
-#include "check.h"
-#include "run.h"
+#include "checking.h"
+#include "report.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
+#include <ctime>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,22 +31,12 @@
 
 namespace {
 
-constexpr std::size_t details_shown = 3; // of the project's failed cases, for the learner who asked
-
-struct Result {
-    std::string name;
-    Group group;
-    std::string typed;
-    std::vector<Fault> faults;
-    bool run = true;
-};
-
-struct Checked {
-    std::string file;
-    bool could_run = true;
-    std::string cannot;           // why not, for the reader
-    const char* cannot_code = ""; // and for scripts
-    std::vector<Result> results;
+struct Options {
+    Settings settings;
+    bool json = false, inputs = false, project = false;
+    bool seed_given = false;
+    std::uint32_t seed = 0;
+    std::vector<std::string> words; // the exercise, then the programs
 };
 
 // The report's language: an option, else the locale, else Korean.
@@ -61,286 +55,130 @@ Language locale_language()
 #endif
 }
 
-std::string in_checked(std::string_view text, const Settings& s)
+std::string usage(const Settings& s)
 {
-    return convert(native(text), build_encoding, s.checked);
+    std::string names;
+    for (const Dialogue& d : dialogues())
+        names += (names.empty() ? "" : ", ") + std::string(d.program);
+    return say(s,
+               "사용법: exercise-check [--lang=ko|en] [--encoding=utf-8|cp949] [--json] "
+               "[--project]\n"
+               "                       [--time-limit=초] [--seed=수] 문제 프로그램...\n"
+               "        exercise-check [--seed=수] --inputs 문제\n"
+               "문제: {1}\n",
+               "usage: exercise-check [--lang=ko|en] [--encoding=utf-8|cp949] [--json] "
+               "[--project]\n"
+               "                      [--time-limit=SECONDS] [--seed=N] EXERCISE PROGRAM...\n"
+               "       exercise-check [--seed=N] --inputs EXERCISE\n"
+               "exercises: {1}\n",
+               {names});
 }
 
-std::vector<Fault> run_case(const std::string& file, const Case& c, const Settings& s)
+// The line that says what was wrong, then how to call it: status 2.
+int usage_error(const Settings& s, const std::string& why)
 {
-    Child child(file, s.time_limit_s * 1000);
-    child.send(c.input);
-    return judge(in_checked(c.output, s), child.finish(), s);
+    std::fputs(("exercise-check: " + why + "\n" + usage(s)).c_str(), stderr);
+    return 2;
 }
 
-// The dialogue as a user lives it: the prompt shows before anything is
-// typed, the results once the numbers are, and then the program waits for
-// exactly one Enter.
-std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, const Settings& s)
+// All of `text` as a number from `least` to `most`, or false.
+template <typename Number>
+bool number(std::string_view text, Number least, Number most, Number& value)
 {
-    const std::string prompt = in_checked(d.prompt, s), results = in_checked(d.results, s);
-    Child child(file, s.time_limit_s * 1000);
-    child.await(prompt.size());
-    child.send(native(d.input));
-    child.await(prompt.size() + results.size());
-    std::vector<Fault> pause;
-    bool past_input = false;
-    if (child.stopped()) {
-        // the time limit, or the output limit, says it all
-    } else if (!child.waits()) {
-        if (!child.stopped())
-            pause.push_back(
-                {"no-pause",
-                 say(s,
-                     "결과를 쓴 뒤 Enter를 기다리지 않고 끝났습니다: Windows에서는 결과를 "
-                     "읽기도 전에 창이 닫힙니다.\n    끝에서 getchar()로 Enter를 기다리세요.",
-                     "It ended without waiting for Enter after its results: on Windows its "
-                     "window closes before they can be read.\n    Wait for Enter with "
-                     "getchar() at the end.")});
-    } else {
-        // Where each line shows as it is written, results show before the
-        // pause: none at all means that it waits for more numbers.
-        if (Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size())
-            child.linger(50);
-        past_input =
-            Child::line_by_line && !d.input.empty() && child.output().size() <= prompt.size();
-        child.send(native("\n"));
-        if (child.waits()) {
-            if (!past_input)
-                pause.push_back(
-                    {"pause-too-long",
-                     say(s, "Enter를 한 번 누른 뒤에도 끝나지 않고 한 줄을 더 기다렸습니다.",
-                         "It waited for more than one line: one Enter is to end it.")});
-            child.send(native("\n"));
-        }
-    }
-    const Outcome outcome = child.finish();
-    std::vector<Fault> faults = judge(prompt + results, outcome, s);
-    if (past_input)
-        faults.insert(faults.begin(),
-                      {"reads-past-input",
-                       say(s,
-                           "숫자를 다 입력한 뒤에도 결과를 쓰지 않고 입력을 더 기다렸습니다: "
-                           "문제가 주는 것보다 많이 읽지 않는지 보세요.",
-                           "It waited for more input once every number was typed, instead of "
-                           "writing its results: does it read more than the exercise gives?")});
-    faults.insert(faults.end(), pause.begin(), pause.end());
-    return faults;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end && value >= least && value <= most;
 }
 
-// The exercise's cases after its dialogue: the table's, then for a program
-// that reads numbers every row of the readers' table, in the project's group.
-std::vector<Case> cases_of(const Dialogue& d)
+// The options and words given; -1 to go on, or the status to end with.
+int read_options(int argc, char** argv, Options& o)
 {
-    std::vector<Case> own;
-    for (const Case& c : cases())
-        if (std::string_view(c.program) == d.program)
-            own.push_back(c);
-    for (const Reader& reader : readers) {
-        if (std::string_view(reader.dialogue.program) != d.program)
-            continue;
-        std::vector<Reads> rows = reads();
-        for (Reads& drawn : drawn_reads())
-            rows.push_back(std::move(drawn));
-        for (const Reads& row : rows) {
-            static std::deque<std::string> names; // outlive the cases that point at them
-            names.push_back("read_" + row.name);
-            own.push_back({d.program, names.back().c_str(), row.input, reader.shows(row.numbers),
-                           Group::project});
-        }
-    }
-    return own;
-}
-
-Checked check(const std::string& file, const Dialogue& d, const Settings& s)
-{
-    Checked checked{file, true, "", "", {}};
-    const std::vector<Case> own = cases_of(d);
-    bool go_on = true;
-    try {
-        checked.results.push_back({"dialogue", Group::exercise, d.input + "\n", {}});
-        checked.results.back().faults = run_dialogue(file, d, s);
-        for (const Fault& f : checked.results.back().faults)
-            go_on = go_on && f.code != "time-limit";
-        for (const Case& c : own) {
-            checked.results.push_back({c.name, c.group, c.input, {}});
-            Result& result = checked.results.back();
-            // One program that does not end costs the time limit once, not once a case.
-            if (!go_on) {
-                result.run = false;
-                continue;
-            }
-            result.faults = run_case(file, c, s);
-            for (const Fault& f : result.faults)
-                go_on = go_on && f.code != "time-limit";
-        }
-    } catch (const CannotRun& cannot) {
-        checked.could_run = false;
-        checked.results.clear();
-        const bool missing = cannot.why == CannotRun::Why::missing;
-        checked.cannot_code = missing ? "missing" : "not-a-program";
-        checked.cannot =
-            missing ? say(s, "파일이 없습니다", "no such file")
-                    : say(s, "실행할 수 있는 프로그램이 아닙니다", "not a program that can be run");
-        if (!missing && !cannot.reason.empty())
-            checked.cannot += " (" + cannot.reason + ")";
-    }
-    return checked;
-}
-
-bool passed(const Result& r)
-{
-    return r.run && r.faults.empty();
-}
-
-std::string group_name(Group g, const Settings& s)
-{
-    return g == Group::exercise ? say(s, "문제의 사례", "the exercise's own")
-                                : say(s, "프로젝트의 사례", "the project's own");
-}
-
-// One line for the file: how many of each group passed, and the first fault.
-std::string summary(const Checked& c, const Settings& s)
-{
-    if (!c.could_run)
-        return c.file + ": " + c.cannot;
-    std::string line = c.file + ":";
-    const Result* first = nullptr;
-    for (const Group g : {Group::exercise, Group::project}) {
-        std::size_t total = 0, good = 0, not_run = 0;
-        for (const Result& r : c.results) {
-            if (r.group != g)
-                continue;
-            ++total;
-            good += passed(r) ? 1U : 0U;
-            not_run += r.run ? 0U : 1U;
-            if (!passed(r) && r.run && first == nullptr)
-                first = &r;
-        }
-        if (total == 0)
-            continue; // the programs with fixed data read no numbers to go wrong
-        if (total == 0)
-            continue; // the programs with fixed data read no numbers to go wrong
-        line += g == Group::exercise ? " " : ", ";
-        line += group_name(g, s);
-        if (s.language == Language::korean)
-            line += " " + std::to_string(total) + "개 중 " + std::to_string(good) + "개 통과";
-        else
-            line += ": " + std::to_string(good) + " passed of " + std::to_string(total);
-        if (not_run > 0)
-            line += say(s, " (", " (") + std::to_string(not_run) +
-                    say(s, "개는 실행하지 않음)", " not run)");
-    }
-    if (first != nullptr) {
-        const std::string& text = first->faults.front().text;
-        std::string headline = text.substr(0, text.find('\n'));
-        if (!headline.empty() && headline.back() == ':') // it leads to lines not shown here
-            headline.pop_back();
-        line += say(s, " - 처음 실패: ", " - first failure: ") + first->name + ": " + headline;
-    }
-    return line;
-}
-
-std::string details(const Checked& c, const Settings& s)
-{
-    std::string shown;
-    std::size_t project_failed = 0;
-    std::vector<std::string> more;
-    for (const Result& r : c.results) {
-        if (passed(r) || !r.run)
-            continue;
-        if (r.group == Group::project && ++project_failed > details_shown) {
-            more.push_back(r.name);
-            continue;
-        }
-        shown += say(s, "실패: ", "FAILED: ") + r.name + " (" + group_name(r.group, s) + ")\n";
-        if (r.typed.empty())
-            shown += say(s, "  입력한 것: 없음 (입력이 바로 끝남)\n",
-                         "  typed: nothing (the input ends at once)\n");
-        else
-            shown += say(s, "  입력한 것:\n    ", "  typed:\n    ") +
-                     visible(native(r.typed), s, "    ") + "\n";
-        for (const Fault& f : r.faults)
-            shown += "  " + f.text + "\n";
-    }
-    if (!more.empty()) {
-        shown += say(s, "프로젝트의 사례 중 실패한 것 ", "Of the project's own, ") +
-                 std::to_string(more.size()) + say(s, "개 더:", " more failed:");
-        for (std::size_t i = 0; i < more.size() && i < 10; ++i)
-            shown += " " + more[i];
-        shown += more.size() > 10 ? " ...\n" : "\n";
-    }
-    return shown;
-}
-
-std::string json_text(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (u < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", u);
-            quoted += escape;
+    Settings& s = o.settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        const std::string_view value = word.substr(std::min(word.find('=') + 1, word.size()));
+        if (word == "--lang=ko" || word == "--lang=en")
+            s.language = word == "--lang=ko" ? Language::korean : Language::english;
+        else if (word == "--encoding=utf-8" || word == "--encoding=UTF-8")
+            s.checked = Encoding::utf8;
+        else if (word == "--encoding=cp949" || word == "--encoding=CP949")
+            s.checked = Encoding::cp949;
+        else if (word == "--json" || word == "--inputs" || word == "--project")
+            (word == "--json" ? o.json : word == "--inputs" ? o.inputs : o.project) = true;
+        else if (word.substr(0, 13) == "--time-limit=") {
+            if (!number(value, 1, 600, s.time_limit_s))
+                return usage_error(s,
+                                   say(s, "--time-limit의 값은 1에서 600까지의 정수(초)입니다: {1}",
+                                       "--time-limit takes a whole number of seconds, 1 to 600: "
+                                       "{1}",
+                                       {shown_name(word)}));
+        } else if (word.substr(0, 7) == "--seed=") {
+            if (!number(value, std::uint32_t{0}, std::uint32_t{4294967295U}, o.seed))
+                return usage_error(s, say(s, "--seed의 값은 0에서 4294967295까지의 정수입니다: {1}",
+                                          "--seed takes a whole number, 0 to 4294967295: {1}",
+                                          {shown_name(word)}));
+            o.seed_given = true;
+        } else if (word == "--help" || word == "-h") {
+            return std::fputs(usage(s).c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 2;
+        } else if (word.substr(0, 1) == "-" && word != "-") {
+            return usage_error(
+                s, say(s, "알 수 없는 옵션입니다: {1}", "unknown option: {1}", {shown_name(word)}));
         } else {
-            quoted += c;
+            o.words.emplace_back(word);
         }
     }
-    return quoted + "\"";
+    if (o.words.size() < (o.inputs ? 1U : 2U))
+        return usage_error(
+            s, o.words.empty()
+                   ? say(s, "문제를 주지 않았습니다.", "no exercise given.")
+                   : say(s, "검사할 프로그램을 주지 않았습니다.", "no program given to check."));
+    return -1;
 }
 
-std::string json_lines(const Checked& c, const Dialogue& d)
+// A seed of its own for each run, so that no table of answers can pass.
+std::uint32_t fresh_seed()
 {
-    const std::string head =
-        "{\"file\":" + json_text(c.file) + ",\"exercise\":" + json_text(d.program);
-    if (!c.could_run)
-        return head + ",\"result\":\"error\",\"fault\":\"" + c.cannot_code + "\"}\n";
-    std::string lines;
-    for (const Result& r : c.results) {
-        lines += head + ",\"group\":\"" + (r.group == Group::exercise ? "exercise" : "project") +
-                 "\",\"case\":" + json_text(r.name) + ",\"result\":\"" +
-                 (!r.run             ? "not-run"
-                  : r.faults.empty() ? "pass"
-                                     : "fail") +
-                 "\",\"faults\":[";
-        for (std::size_t i = 0; i < r.faults.size(); ++i)
-            lines += (i > 0 ? ",\"" : "\"") + r.faults[i].code + "\"";
-        lines += "]}\n";
+    std::uint32_t seed = static_cast<std::uint32_t>(std::time(nullptr));
+    try {
+        seed ^= std::random_device{}();
+    } catch (const std::exception&) {
+        // the clock alone, where the system gives no randomness
     }
-    return lines;
+    return seed;
 }
 
-void write(const std::string& text)
+// Each program given, where a path with a space that is not quoted counts
+// as one, to be quoted.
+std::vector<Checked> check_all(const Options& o, const Dialogue& d)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    const std::vector<std::string> programs(o.words.begin() + 1, o.words.end());
+    std::vector<Checked> all;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        std::size_t through = i;
+        const std::string joined = joined_path(programs, i, through);
+        if (joined.empty()) {
+            all.push_back(check(programs[i], d, o.seed, o.project || o.json, o.settings));
+        } else {
+            all.push_back(unquoted(joined, "exercise-check " + o.words[0], o.settings));
+            i = through;
+        }
+    }
+    return all;
 }
 
-// On standard output when asked for, with status 0; else on standard error,
-// after the line that says what was wrong, with status 2.
-int usage(const Settings& s, std::FILE* to = stderr)
+// Writes all of `text` on standard output; false, after the reason on
+// standard error, where it could not.
+bool written(const std::string& text, const Settings& s)
 {
-    std::fputs(say(s,
-                   "사용법: exercise-check [--lang=ko|en] [--encoding=utf-8|cp949] [--json]\n"
-                   "                       [--time-limit=초] 문제 프로그램...\n"
-                   "        exercise-check --inputs 문제\n"
-                   "문제: scoresheet, trimavg, quadsum, paritycount, rangesums\n",
-                   "usage: exercise-check [--lang=ko|en] [--encoding=utf-8|cp949] [--json]\n"
-                   "                      [--time-limit=SECONDS] EXERCISE PROGRAM...\n"
-                   "       exercise-check --inputs EXERCISE\n"
-                   "exercises: scoresheet, trimavg, quadsum, paritycount, rangesums\n"),
-               to);
-    return to == stderr ? 2 : 0;
-}
-
-int wrong_option(const Settings& s, std::string_view word)
-{
-    std::fprintf(stderr, "%s%.*s\n",
-                 say(s, "exercise-check: 알 수 없는 옵션: ", "exercise-check: unknown option: "),
-                 static_cast<int>(word.size()), word.data());
-    return usage(s);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return true;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "?";
+    std::fputs(say(s, "exercise-check: 보고를 쓰지 못했습니다: {1}\n",
+                   "exercise-check: cannot write the report: {1}\n", {reason})
+                   .c_str(),
+               stderr);
+    return false;
 }
 
 } // namespace
@@ -351,83 +189,25 @@ int main(int argc, char** argv)
     // is checked outlive it.
     runner::ignore_sigpipe();
     runner::watch_over_children();
-    Settings s;
-    s.language = locale_language();
-    bool json = false, inputs = false;
-    std::vector<std::string> words;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (word == "--lang=ko")
-            s.language = Language::korean;
-        else if (word == "--lang=en")
-            s.language = Language::english;
-        else if (word == "--encoding=utf-8" || word == "--encoding=UTF-8")
-            s.checked = Encoding::utf8;
-        else if (word == "--encoding=cp949" || word == "--encoding=CP949")
-            s.checked = Encoding::cp949;
-        else if (word == "--json")
-            json = true;
-        else if (word == "--inputs")
-            inputs = true;
-        else if (word.substr(0, 13) == "--time-limit=") {
-            s.time_limit_s = std::atoi(argv[i] + 13);
-            if (s.time_limit_s < 1 || s.time_limit_s > 600)
-                return wrong_option(s, word);
-        } else if (word == "--help" || word == "-h") {
-            return usage(s, stdout);
-        } else if (word.substr(0, 1) == "-" && word != "-")
-            return wrong_option(s, word);
-        else
-            words.emplace_back(word);
-    }
-    if (words.size() < (inputs ? 1U : 2U))
-        return usage(s);
-    const Dialogue* exercise = nullptr;
-    for (const Dialogue& d : dialogues)
-        if (words[0] == d.program)
-            exercise = &d;
-    if (exercise == nullptr) {
-        std::fprintf(
-            stderr, "%s%s\n",
-            say(s, "exercise-check: 그런 문제가 없습니다: ", "exercise-check: no such exercise: "),
-            words[0].c_str());
-        return usage(s);
-    }
+    Options o;
+    o.settings.language = locale_language();
+    if (const int status = read_options(argc, argv, o); status >= 0)
+        return status;
+    const Dialogue* exercise = dialogue_of(o.words[0]);
+    if (exercise == nullptr)
+        return usage_error(o.settings, say(o.settings, "그런 문제가 없습니다: {1}",
+                                           "no such exercise: {1}", {shown_name(o.words[0])}));
+    o.settings.reads_numbers = !exercise->input.empty();
+    if (!o.seed_given)
+        o.seed = fresh_seed();
 
-    if (inputs) {
-        // What each case types, one after another, each ended by a NUL byte.
-        write(exercise->input + "\n" + '\0');
-        for (const Case& c : cases_of(*exercise))
-            write(c.input + '\0');
-        return 0;
-    }
-
-    std::vector<Checked> all;
-    for (std::size_t i = 1; i < words.size(); ++i)
-        all.push_back(check(words[i], *exercise, s));
-
-    int status = 0;
-    for (const Checked& c : all) {
-        if (!c.could_run)
-            status = 2;
-        for (const Result& r : c.results)
-            if (r.group == Group::exercise && !passed(r) && status == 0)
-                status = 1;
-    }
-    if (json) {
-        for (const Checked& c : all)
-            write(json_lines(c, *exercise));
-    } else if (all.size() == 1) {
-        write(details(all[0], s) + summary(all[0], s) + "\n");
-    } else {
-        for (const Checked& c : all)
-            write(summary(c, s) + "\n");
-        for (const Checked& c : all) {
-            const std::string shown = details(c, s);
-            if (!shown.empty())
-                write("\n== " + c.file + "\n" + shown);
-        }
-    }
-    std::fflush(stdout);
-    return status;
+    if (o.inputs)
+        return written(inputs(*exercise, o.seed), o.settings) ? 0 : 2;
+    const std::vector<Checked> all = check_all(o, *exercise);
+    std::size_t project_cases = 0;
+    for (const Case& c : cases_of(*exercise, o.seed))
+        project_cases += c.group == Group::project ? 1U : 0U;
+    const Asked asked{*exercise, o.seed, o.project, project_cases};
+    const std::string shown = o.json ? json_report(all, asked) : report(all, asked, o.settings);
+    return written(shown, o.settings) ? status_of(all) : 2;
 }

@@ -655,20 +655,21 @@ Activity Process::activity()
         return after_name != nullptr && std::strncmp(after_name, ") R", 3) == 0 ? Activity::running
                                                                                 : Activity::unknown;
     }
-    if (std::strncmp(call, "running", 7) == 0)
-        return Activity::running;
-    // "NUMBER FIRST-ARGUMENT ...", in hexadecimal after the number.
-    char* rest = nullptr;
-    const long number = std::strtol(call, &rest, 10);
-    const unsigned long first = std::strtoul(rest, nullptr, 16);
     const auto opened = [&s](unsigned long fd) {
         char path[64], link[256];
         std::snprintf(path, sizeof path, "/proc/%d/fd/%lu", static_cast<int>(s.pid), fd);
         const ssize_t size = readlink(path, link, sizeof link - 1);
         return std::string(link, size > 0 ? static_cast<std::size_t>(size) : 0);
     };
+    // Before it is seen running too: a loop that reads a closed input runs.
     if (!s.input_name.empty() && opened(0) != s.input_name)
         outcome_.closed_input = true;
+    if (std::strncmp(call, "running", 7) == 0)
+        return Activity::running;
+    // "NUMBER FIRST-ARGUMENT ...", in hexadecimal after the number.
+    char* rest = nullptr;
+    const long number = std::strtol(call, &rest, 10);
+    const unsigned long first = std::strtoul(rest, nullptr, 16);
     if (number == SYS_nanosleep || number == SYS_clock_nanosleep)
         return Activity::sleeping;
     if (number == SYS_read || number == SYS_readv) {

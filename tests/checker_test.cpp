@@ -34,12 +34,12 @@ TEST(check, leaves_no_process_of_the_program_behind)
     const runner::Outcome outcome = checker.finish();
     EXPECT_EQ(outcome.end, End::exited);
     EXPECT_EQ(outcome.code, 1U) << outcome.output << outcome.errors;
-    // Each of the four runs (the dialogue and three cases): the program, and
-    // the processes it started.
+    // Each of the three runs (the dialogue and the exercise's own two cases):
+    // the program, and the processes it started.
 #ifdef _WIN32
-    EXPECT_EQ(pids.read().size(), 4U * 3);
+    EXPECT_EQ(pids.read().size(), 3U * 3);
 #else
-    EXPECT_EQ(pids.read().size(), 4U * 5);
+    EXPECT_EQ(pids.read().size(), 3U * 5);
 #endif
     for (const long pid : pids.read())
         EXPECT_FALSE(pids.left(pid)) << pid;

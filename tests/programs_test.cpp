@@ -1,9 +1,10 @@
 // Runs the built programs as a user does: bytes on standard input, the exact
 // bytes back, the exit status. Each test is named program.case, so
 // `ctest -R '^scoresheet\.'` runs one program's. The dialogues and cases are
-// in cases.cpp, which exercise-check runs too. This file is compiled in the
-// programs' encoding, as that one is, so one table of texts serves every build.
+// in cases/cases.cpp, which exercise-check runs too. This file is compiled in
+// the programs' encoding, as that one is, so one table of texts serves every build.
 #include "cases.h"
+#include "encoding.h"
 #include "program.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +27,8 @@ namespace {
 // All a program writes when its input ends before its first number.
 std::string at_end_of_input(const Dialogue& d)
 {
-    for (const Reader& reader : readers)
-        if (std::string_view(reader.dialogue.program) == d.program)
-            return reader.shows({});
+    if (const Reader* reader = reader_of(d.program))
+        return reader->shows({});
     return d.prompt; // a program with fixed data writes it all at once
 }
 
@@ -96,7 +97,7 @@ void check_pause(const Dialogue& d, const Pause& pause)
 void check_reads(const Reader& reader, const Reads& row)
 {
     SCOPED_TRACE(testing::PrintToString(row.input));
-    check_case({reader.dialogue.program, row.name.c_str(), row.input, reader.shows(row.numbers)});
+    check_case({reader.dialogue.program, row.name, row.input, reader.shows(row.numbers)});
 }
 
 // The one line a program writes on standard error when it gives up.
@@ -234,47 +235,129 @@ void check_read_error_that_clears(const Reader& reader, const ClearedError& row)
 #endif
 }
 
-// The first line a program writes, as bytes, so that a build with the wrong
-// encoding cannot pass for the right one.
+// The first line each program writes, as UTF-8 bytes: these, unlike the
+// table's texts, do not pass through the compiler's encoding, so that a
+// build with the wrong encoding cannot pass for the right one. A CP949
+// build's are these converted by the system.
 struct FirstLine {
     const char* program;
     const char* utf8;
-    const char* cp949;
 };
 
 constexpr FirstLine first_lines[] = {
     {"scoresheet",
      "\x20\xec\xa0\x90\xec\x88\x98\xeb\xa5\xbc\x20\xec\x9e\x85\xeb\xa0\xa5\xed\x95\x98\xec\x84\xb8"
-     "\xec\x9a\x94\x7e\n",
-     "\x20\xc1\xa1\xbc\xf6\xb8\xa6\x20\xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4\x7e\n"},
+     "\xec\x9a\x94\x7e\n"},
     {"trimavg",
      "\x2d\x2d\x2d\x2d\x20\xec\xa0\x90\x20\xec\x88\x98\x20\xec\x9e\x85\x20\xeb\xa0\xa5\x20\x2d\x2d"
-     "\x2d\x2d\n",
-     "\x2d\x2d\x2d\x2d\x20\xc1\xa1\x20\xbc\xf6\x20\xc0\xd4\x20\xb7\xc2\x20\x2d\x2d\x2d\x2d\n"},
+     "\x2d\x2d\n"},
     {"quadsum",
      "\x20\xec\xa0\x95\xec\x88\x98\x20\x31\x30\xea\xb0\x9c\xeb\xa5\xbc\x20\xec\x9e\x85\xeb\xa0\xa5"
-     "\xed\x95\x98\xec\x84\xb8\xec\x9a\x94\x7e\x20\n",
-     "\x20\xc1\xa4\xbc\xf6\x20\x31\x30\xb0\xb3\xb8\xa6\x20\xc0\xd4\xb7\xc2\xc7\xcf\xbc\xbc\xbf\xe4"
-     "\x7e\x20\n"},
+     "\xed\x95\x98\xec\x84\xb8\xec\x9a\x94\x7e\x20\n"},
     {"paritycount",
      "\x2a\x2d\x2d\x2d\x2d\x2d\x20\xec\x9b\x90\xeb\x9e\x98\x20\xeb\x8d\xb0\xec\x9d\xb4\xed\x83\x80"
-     "\x20\x2d\x2d\x2d\x2d\x2d\x2a\n",
-     "\x2a\x2d\x2d\x2d\x2d\x2d\x20\xbf\xf8\xb7\xa1\x20\xb5\xa5\xc0\xcc\xc5\xb8\x20\x2d\x2d\x2d\x2d"
-     "\x2d\x2a\n"},
+     "\x20\x2d\x2d\x2d\x2d\x2d\x2a\n"},
     {"rangesums",
      "\x31\x30\x30\xeb\xb6\x80\xed\x84\xb0\x20\x35\x30\x30\xea\xb9\x8c\xec\xa7\x80\x20\xec\xa7\x9d"
      "\xec\x88\x98\xec\x9d\x98\x20\xed\x95\xa9\x20\x3a\x20\x36\x30\x33\x30\x30\x2c\x20\xea\xb0\x9c"
-     "\xec\x88\x98\x20\x3a\x20\x32\x30\x31\n",
-     "\x31\x30\x30\xba\xce\xc5\xcd\x20\x35\x30\x30\xb1\xee\xc1\xf6\x20\xc2\xa6\xbc\xf6\xc0\xc7\x20"
-     "\xc7\xd5\x20\x3a\x20\x36\x30\x33\x30\x30\x2c\x20\xb0\xb3\xbc\xf6\x20\x3a\x20\x32\x30\x31\n"},
+     "\xec\x88\x98\x20\x3a\x20\x32\x30\x31\n"},
 };
 
 void check_first_line(const FirstLine& line)
 {
-    const bool cp949 = std::string_view(CONSOLE_ENCODING) == "CP949";
-    const std::string expected = native(cp949 ? line.cp949 : line.utf8);
+    std::size_t left = 0;
+    const std::string expected = native(convert(line.utf8, Encoding::utf8, build_encoding, &left));
+    ASSERT_EQ(left, 0U) << "the system cannot write the first line in " << CONSOLE_ENCODING;
     Program program(line.program);
     EXPECT_EQ(program.read_output(expected.size()).substr(0, expected.size()), expected);
+}
+
+// Every part that a program of PROGRAMS needs beside its main.cpp, each
+// missing one named: without them it would have no test at all.
+void check_parts(const std::string& program)
+{
+    std::vector<std::string> missing;
+    const Dialogue* dialogue = dialogue_of(program);
+    if (dialogue == nullptr)
+        missing.push_back("its dialogue in cases/cases.cpp's dialogues()");
+    const std::vector<Case> all = cases();
+    if (std::none_of(all.begin(), all.end(), [&](const Case& c) {
+            return c.program == program && c.group == Group::exercise;
+        }))
+        missing.push_back("its cases in cases/cases.cpp's cases()");
+    if (dialogue != nullptr && !dialogue->input.empty() && reader_of(program) == nullptr)
+        missing.push_back("its model, for the numbers it reads, in cases/cases.cpp's readers()");
+    for (const std::string& page :
+         {program + "/" + program + ".1", program + "/" + program + ".ko.1"})
+        if (std::FILE* file = std::fopen((SOURCE_DIR "/" + page).c_str(), "rb"))
+            std::fclose(file);
+        else
+            missing.push_back("its page " + page);
+    if (std::none_of(std::begin(first_lines), std::end(first_lines),
+                     [&](const FirstLine& line) { return line.program == program; }))
+        missing.push_back("its row in tests/programs_test.cpp's first_lines");
+    std::string told;
+    for (const std::string& part : missing)
+        told += "\n  " + part;
+    EXPECT_TRUE(missing.empty()) << program << " lacks:" << told;
+}
+
+// Each character of the table's texts, and of the models' output, in the
+// other encoding and back, as the checker converts them.
+void check_conversion()
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const Dialogue& d : dialogues())
+        texts.push_back({std::string(d.program) + "'s dialogue", d.prompt + d.input + d.results});
+    for (const Case& c : cases())
+        texts.push_back({std::string(c.program) + "." + c.name, c.output});
+    for (const Reader& reader : readers())
+        for (const Case& c : drawn_cases(reader, 1))
+            texts.push_back({std::string(c.program) + "." + c.name, c.output});
+    for (const auto& [where, text] : texts) {
+        std::size_t left = 0;
+        const std::string there = convert(text, build_encoding, other(build_encoding), &left);
+        EXPECT_EQ(left, 0U) << where << ": " << left << " character(s) not converted to "
+                            << encoding_name(other(build_encoding)) << ":\n"
+                            << text;
+        // Hangul has other bytes in each.
+        if (std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) {
+            EXPECT_NE(there, text) << where;
+        }
+        EXPECT_EQ(convert(there, other(build_encoding), build_encoding), text) << where;
+    }
+    // One syllable's bytes in each, written apart from the compiler's encoding.
+    EXPECT_EQ(convert("\xec\xa0\x90", Encoding::utf8, Encoding::cp949), "\xc1\xa1");
+    EXPECT_EQ(convert("\xc1\xa1", Encoding::cp949, Encoding::utf8), "\xec\xa0\x90");
+    // A character that CP949 lacks (U+A960) is counted, and stays as it is.
+    std::size_t left = 0;
+    EXPECT_EQ(convert("\xec\xa0\x90\xea\xa5\xa0", Encoding::utf8, Encoding::cp949, &left),
+              "\xc1\xa1\xea\xa5\xa0");
+    EXPECT_EQ(left, 1U);
+}
+
+// The numbers a drawn case types: as many as the program reads, and for
+// trimavg scores from 0 to 100 whose average, less the extremes, is never
+// halfway between two printed values, which way that goes being left open.
+void check_draws(const Reader& reader)
+{
+    for (std::uint32_t seed = 0; seed < 250; ++seed)
+        for (const Case& c : drawn_cases(reader, seed)) {
+            std::vector<long long> numbers;
+            for (std::size_t at = 0; at < c.input.size();) {
+                std::size_t used = 0;
+                numbers.push_back(std::stoll(c.input.substr(at), &used));
+                at = c.input.find_first_not_of(" \t\n", at + used);
+            }
+            ASSERT_EQ(numbers.size(), reader.count) << c.input;
+            if (std::string_view(c.program) != "trimavg")
+                continue;
+            const auto [lowest, highest] = std::minmax_element(numbers.begin(), numbers.end());
+            EXPECT_GE(*lowest, 0) << c.input;
+            EXPECT_LE(*highest, 100) << c.input;
+            const long long total = std::accumulate(numbers.begin(), numbers.end(), 0LL);
+            EXPECT_EQ((total - *lowest - *highest) % 2, 0) << "halfway: " << c.input;
+        }
 }
 
 // A test made of a function, so that each row of a table is a test of its own.
@@ -301,8 +384,8 @@ int main(int argc, char** argv)
     runner::ignore_sigpipe();
     testing::InitGoogleTest(&argc, argv);
     for (const Case& c : cases())
-        add(c.program, c.name, [c] { check_case(c); });
-    for (const Dialogue& d : dialogues) {
+        add(c.program, c.name.c_str(), [c] { check_case(c); });
+    for (const Dialogue& d : dialogues()) {
         add(d.program, "dialogue_on_a_pipe", [&d] { check_pipe(d); });
         add(d.program, "unreadable_input_is_reported",
             [&d] { check_failed_read(d, Input::unreadable, refused_read); });
@@ -324,8 +407,14 @@ int main(int argc, char** argv)
     std::vector<Reads> every_read = reads();
     for (Reads& drawn : drawn_reads())
         every_read.push_back(std::move(drawn));
-    for (const Reader& reader : readers) {
+    for (const Reader& reader : readers()) {
         const Dialogue& d = reader.dialogue;
+        add(d.program, "drawn_inside_the_terms", [&reader] { check_draws(reader); });
+        // The model that gives the bytes of exercise-check's random inputs.
+        for (const std::uint32_t seed : {1U, 2U, 3U})
+            for (const Case& c : drawn_cases(reader, seed))
+                add(c.program, ("seed_" + std::to_string(seed) + "_" + c.name).c_str(),
+                    [c] { check_case(c); });
         for (const Reads& r : every_read)
             add(d.program, ("read_" + r.name).c_str(), [&reader, r] { check_reads(reader, r); });
         for (const Pause& pause : pauses(d))
@@ -341,5 +430,12 @@ int main(int argc, char** argv)
     }
     for (const FirstLine& line : first_lines)
         add(line.program, "first_line_bytes", [&line] { check_first_line(line); });
+    std::string programs = PROGRAMS;
+    for (std::size_t end = 0; !programs.empty(); programs.erase(0, end + 1)) {
+        end = std::min(programs.find(' '), programs.size());
+        const std::string program = programs.substr(0, end);
+        add(program.c_str(), "has_its_parts", [program] { check_parts(program); });
+    }
+    add("cases", "every_character_converts", check_conversion);
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <numeric>
-#include <random>
 
 std::string native(std::string_view text)
 {
@@ -21,6 +20,8 @@ std::string native(std::string_view text)
     return std::string(text);
 #endif
 }
+
+namespace {
 
 const Dialogue scoresheet_dialogue{
     "scoresheet",
@@ -64,8 +65,24 @@ const Dialogue rangesums_dialogue{
     "",
     "",
 };
-const Dialogue dialogues[] = {scoresheet_dialogue, trimavg_dialogue, quadsum_dialogue,
-                              paritycount_dialogue, rangesums_dialogue};
+
+} // namespace
+
+const std::vector<Dialogue>& dialogues()
+{
+    static const std::vector<Dialogue> all = {scoresheet_dialogue, trimavg_dialogue,
+                                              quadsum_dialogue, paritycount_dialogue,
+                                              rangesums_dialogue};
+    return all;
+}
+
+const Dialogue* dialogue_of(std::string_view program)
+{
+    for (const Dialogue& d : dialogues())
+        if (program == d.program)
+            return &d;
+    return nullptr;
+}
 
 std::vector<Case> cases()
 {
@@ -84,8 +101,10 @@ std::vector<Case> cases()
     // trimavg's fixed lines around the scores and the average line.
     const std::string trim_head = trimavg_dialogue.prompt + " -----     데이타     ------\n";
     const std::string trim_tail = "최고점과 최저점을 제외한 \n";
+    const std::string trim_out = trimavg_dialogue.prompt + trimavg_dialogue.results;
     const std::string& quad_prompt = quadsum_dialogue.prompt;
-    // Beyond what the exercise fixes: numbers beyond 32 bits, and values never read.
+    const std::string quad_out = quad_prompt + quadsum_dialogue.results;
+    // Where the exercise leaves the choice open: the project's own.
     constexpr Group project = Group::project;
 
     return {
@@ -95,6 +114,8 @@ std::vector<Case> cases()
          averages_out},
         {"scoresheet", "one_number_per_line",
          "80\n85\n85\n80\n85\n86\n80\n80\n80\n90\n90\n90\n70\n70\n70\n\n", averages_out},
+        {"scoresheet", "students_across_lines",
+         "80 85\n85 80\n85 86 80 80\n80 90 90 90 70\n70 70\n\n", averages_out},
         {"scoresheet", "signs_tabs_and_crlf",
          "\t+80 85 85\r\n80 85 86\r\n\v80 80 80\f 90 90 90 70 70 +70\r\n\r\n", averages_out},
         {"scoresheet", "tied_totals", "80 80 80\n100 100 100\n70 90 80\n70 70 70\n100 90 110\n\n",
@@ -130,7 +151,8 @@ std::vector<Case> cases()
                         "번호:2  합계:260  평균:86.67  석차:1\n"
                         "번호:3  합계:260  평균:86.67  석차:1\n"
                         "번호:4  합계:260  평균:86.67  석차:1\n"
-                        "번호:5  합계:260  평균:86.67  석차:1\n"},
+                        "번호:5  합계:260  평균:86.67  석차:1\n",
+         project},
         {"scoresheet", "ends_early", "80 85",
          score_prompt + "번호:1  합계:165  평균:55.00  석차:1\n"
                         "번호:2  합계:165  평균:55.00  석차:1\n"
@@ -140,23 +162,38 @@ std::vector<Case> cases()
          project},
 
         // trimavg: the display line and the trimmed average
-        {"trimavg", "scores", trimavg_dialogue.input + "\n",
-         trimavg_dialogue.prompt + trimavg_dialogue.results},
+        {"trimavg", "scores", trimavg_dialogue.input + "\n", trim_out},
+        {"trimavg", "scores_across_lines", "70 80\n90 60 100\n50\n85 95 75\n65\n\n", trim_out},
         {"trimavg", "first_is_highest_and_padding", "90 80 70 60 50 40 30 20 10 5\n\n",
          trim_head + "90 80 70 60 50 40 30 20 10  5 \n" + trim_tail + "평균 : 45.00, 합계:455 \n"},
+        {"trimavg", "repeated_extremes", "100 50 100 0 50 0 60 70 80 90\n\n",
+         trim_head + "100 50 100  0 50  0 60 70 80 90 \n" + trim_tail +
+             "평균 : 62.50, 합계:600 \n"},
         {"trimavg", "ten_equal", "80 80 80 80 80 80 80 80 80 80\n\n",
          trim_head + "80 80 80 80 80 80 80 80 80 80 \n" + trim_tail + "평균 : 80.00, 합계:800 \n"},
-        // an odd difference over 8 lies halfway: it goes to the even digit
+        // the bounds themselves, which the search for the extremes starts from
+        {"trimavg", "all_100", "100 100 100 100 100 100 100 100 100 100\n\n",
+         trim_head + "100 100 100 100 100 100 100 100 100 100 \n" + trim_tail +
+             "평균 : 100.00, 합계:1000 \n"},
+        {"trimavg", "all_0", "0 0 0 0 0 0 0 0 0 0\n\n",
+         trim_head + " 0  0  0  0  0  0  0  0  0  0 \n" + trim_tail + "평균 : 0.00, 합계:0 \n"},
+        // an odd difference over 8 lies halfway, which way it goes is left
+        // open; the C library's rounding takes it to the even digit
         {"trimavg", "halfway_down_to_even", "70 80 90 60 100 50 85 95 75 66\n\n",
-         trim_head + "70 80 90 60 100 50 85 95 75 66 \n" + trim_tail + "평균 : 77.62, 합계:771 \n"},
+         trim_head + "70 80 90 60 100 50 85 95 75 66 \n" + trim_tail + "평균 : 77.62, 합계:771 \n",
+         project},
         {"trimavg", "halfway_up_to_even", "70 80 90 60 100 50 85 95 75 68\n\n",
-         trim_head + "70 80 90 60 100 50 85 95 75 68 \n" + trim_tail + "평균 : 77.88, 합계:773 \n"},
-        // outside 0 to 100 the starting extremes stand in for a score
+         trim_head + "70 80 90 60 100 50 85 95 75 68 \n" + trim_tail + "평균 : 77.88, 합계:773 \n",
+         project},
+        // outside 0 to 100, which the exercise never gives, the starting
+        // extremes stand in for a score
         {"trimavg", "all_above_100", "200 200 200 200 200 200 200 200 200 200\n\n",
          trim_head + "200 200 200 200 200 200 200 200 200 200 \n" + trim_tail +
-             "평균 : 212.50, 합계:2000 \n"},
+             "평균 : 212.50, 합계:2000 \n",
+         project},
         {"trimavg", "all_below_0", "-8 -8 -8 -8 -8 -8 -8 -8 -8 -8\n\n",
-         trim_head + "-8 -8 -8 -8 -8 -8 -8 -8 -8 -8 \n" + trim_tail + "평균 : -9.00, 합계:-80 \n"},
+         trim_head + "-8 -8 -8 -8 -8 -8 -8 -8 -8 -8 \n" + trim_tail + "평균 : -9.00, 합계:-80 \n",
+         project},
         {"trimavg", "total_beyond_32_bits",
          "2147483647 2147483647 2147483647 2147483647 2147483647 "
          "2147483647 2147483647 2147483647 2147483647 2147483647\n\n",
@@ -170,12 +207,15 @@ std::vector<Case> cases()
          project},
 
         // quadsum: the multiples of four and their sum
-        {"quadsum", "multiples", quadsum_dialogue.input + "\n",
-         quad_prompt + quadsum_dialogue.results},
+        {"quadsum", "multiples", quadsum_dialogue.input + "\n", quad_out},
+        {"quadsum", "values_across_lines", "1 2\n3 4 5\n6\n7 8 9\n12\n\n", quad_out},
         {"quadsum", "no_multiple", "1 2 3 5 6 7 9 10 11 13\n\n", quad_prompt + "의 합 : 0\n"},
         {"quadsum", "zero_and_negatives", "0 -8 -6 -4 1 2 3 5 7 -12\n\n",
          quad_prompt + "0 -8 -4 -12 의 합 : -24\n"},
         {"quadsum", "repeated_value", "4 1 1 1 4 1 1 1 1 1\n\n", quad_prompt + "4 4 의 합 : 8\n"},
+        // the limits of 32 bits, with a sum inside them
+        {"quadsum", "limits", "2147483644 -2147483648 2147483647 -2147483647 0 0 0 0 0 0\n\n",
+         quad_prompt + "2147483644 -2147483648 0 0 0 0 0 0 의 합 : -4\n"},
         {"quadsum", "sum_beyond_32_bits",
          "2147483644 2147483644 2147483644 2147483644 2147483644 "
          "2147483644 2147483644 2147483644 2147483644 -2147483648\n\n",
@@ -187,12 +227,13 @@ std::vector<Case> cases()
         {"quadsum", "text_midway", "4 8 x 12\n\n", quad_prompt + "4 8 0 0 0 0 0 0 0 0 의 합 : 12\n",
          project},
 
-        // the fixed-data programs: the same output whatever the input, and no wait at its end
+        // the fixed-data programs: the same output whatever is typed
         {"paritycount", "table_and_counts", "\n", paritycount_dialogue.prompt},
-        {"paritycount", "end_of_input", "", paritycount_dialogue.prompt},
         {"paritycount", "ignores_numbers", "1 2 3\n", paritycount_dialogue.prompt},
+        {"paritycount", "end_of_input", "", paritycount_dialogue.prompt, project},
         {"rangesums", "sums_and_counts", "\n", rangesums_dialogue.prompt},
-        {"rangesums", "end_of_input", "", rangesums_dialogue.prompt},
+        {"rangesums", "ignores_numbers", "100 500\n", rangesums_dialogue.prompt},
+        {"rangesums", "end_of_input", "", rangesums_dialogue.prompt, project},
     };
 }
 
@@ -296,15 +337,27 @@ namespace {
 
 std::string scoresheet_shows(const std::vector<std::int32_t>& numbers)
 {
-    // The first student's scores, which every later student keeps.
-    const long long total = std::accumulate(numbers.begin(), numbers.end(), 0LL);
-    char average[32];
-    std::snprintf(average, sizeof average, "%.2f",
-                  static_cast<double>(static_cast<float>(total) / 3.0f));
+    // Each student's read takes the next three, and a score that no read
+    // takes keeps the one before, as the variables that are read into do.
+    std::array<long long, 3> scores{};
+    std::array<long long, 5> totals{};
+    for (std::size_t student = 0; student < 5; ++student) {
+        for (std::size_t k = 0; k < 3; ++k)
+            if (3 * student + k < numbers.size())
+                scores[k] = numbers[3 * student + k];
+        totals[student] = scores[0] + scores[1] + scores[2];
+    }
     std::string out = scoresheet_dialogue.prompt;
-    for (int student = 1; student <= 5; ++student)
-        out += "번호:" + std::to_string(student) + "  합계:" + std::to_string(total) +
-               "  평균:" + average + "  석차:1\n";
+    for (std::size_t student = 0; student < 5; ++student) {
+        const long long total = totals[student];
+        char average[32];
+        std::snprintf(average, sizeof average, "%.2f",
+                      static_cast<double>(static_cast<float>(total) / 3.0f));
+        const auto higher = std::count_if(totals.begin(), totals.end(),
+                                          [total](long long other) { return total < other; });
+        out += "번호:" + std::to_string(student + 1) + "  합계:" + std::to_string(total) +
+               "  평균:" + average + "  석차:" + std::to_string(higher + 1) + "\n";
+    }
     return out;
 }
 
@@ -318,13 +371,12 @@ std::string trimavg_shows(const std::vector<std::int32_t>& numbers)
         std::snprintf(shown, sizeof shown, "%2lld ", score);
         out += shown;
     }
-    // The search for the extremes starts from 100 and 0.
-    const long long lowest = std::min(100LL, *std::min_element(scores.begin(), scores.end()));
-    const long long highest = std::max(0LL, *std::max_element(scores.begin(), scores.end()));
+    const auto [lowest, highest] = std::minmax_element(scores.begin(), scores.end());
     const long long total = std::accumulate(scores.begin(), scores.end(), 0LL);
     char last[64];
     std::snprintf(last, sizeof last, "평균 : %.2f, 합계:%lld \n",
-                  static_cast<double>(static_cast<float>(total - highest - lowest) / 8.0f), total);
+                  static_cast<double>(static_cast<float>(total - *highest - *lowest) / 8.0f),
+                  total);
     return out + "\n최고점과 최저점을 제외한 \n" + last;
 }
 
@@ -342,8 +394,116 @@ std::string quadsum_shows(const std::vector<std::int32_t>& numbers)
     return out + "의 합 : " + std::to_string(sum) + "\n";
 }
 
+// Draws that the same seed makes the same everywhere: the engine is fixed
+// by the standard, and its numbers are taken as they are, not through a
+// distribution, whose results each library makes its own way.
+std::int32_t between(std::mt19937& random, std::int32_t low, std::int32_t high)
+{
+    const auto span = static_cast<std::uint32_t>(high - low) + 1;
+    return low + static_cast<std::int32_t>(random() % span);
+}
+
+// Five students' scores, often with a total that another student has too.
+std::vector<std::int32_t> scoresheet_draw(std::mt19937& random)
+{
+    std::vector<std::int32_t> scores;
+    for (int student = 0; student < 5; ++student) {
+        if (student > 0 && random() % 3 == 0) {
+            // An earlier student's scores, in another order: the same total.
+            const auto from =
+                static_cast<std::size_t>(random() % static_cast<unsigned>(student)) * 3;
+            const std::size_t turn = random() % 3;
+            for (std::size_t k = 0; k < 3; ++k)
+                scores.push_back(scores[from + (k + turn) % 3]);
+        } else {
+            for (int k = 0; k < 3; ++k)
+                scores.push_back(between(random, 0, 100));
+        }
+    }
+    return scores;
+}
+
+// Ten scores from 0 to 100, now and then with an extreme twice. The
+// average is never halfway between two printed values, whose rounding the
+// exercise leaves open: the total less the extremes is even.
+std::vector<std::int32_t> trimavg_draw(std::mt19937& random)
+{
+    for (;;) {
+        std::vector<std::int32_t> scores;
+        for (int k = 0; k < 10; ++k)
+            scores.push_back(k > 0 && random() % 5 == 0 ? scores[random() % scores.size()]
+                                                        : between(random, 0, 100));
+        const auto [lowest, highest] = std::minmax_element(scores.begin(), scores.end());
+        if ((std::accumulate(scores.begin(), scores.end(), 0) - *lowest - *highest) % 2 == 0)
+            return scores;
+    }
+}
+
+// Ten integers, half of them multiples of four, negative ones too; their
+// sum stays far inside 32 bits.
+std::vector<std::int32_t> quadsum_draw(std::mt19937& random)
+{
+    std::vector<std::int32_t> values;
+    for (int k = 0; k < 10; ++k)
+        values.push_back(random() % 2 == 0 ? 4 * between(random, -250, 250)
+                                           : between(random, -1000, 1000));
+    return values;
+}
+
 } // namespace
 
-const Reader readers[] = {{scoresheet_dialogue, scoresheet_shows},
-                          {trimavg_dialogue, trimavg_shows},
-                          {quadsum_dialogue, quadsum_shows}};
+const std::vector<Reader>& readers()
+{
+    static const std::vector<Reader> all = {
+        {scoresheet_dialogue, scoresheet_shows, 15, scoresheet_draw},
+        {trimavg_dialogue, trimavg_shows, 10, trimavg_draw},
+        {quadsum_dialogue, quadsum_shows, 10, quadsum_draw},
+    };
+    return all;
+}
+
+const Reader* reader_of(std::string_view program)
+{
+    for (const Reader& reader : readers())
+        if (program == reader.dialogue.program)
+            return &reader;
+    return nullptr;
+}
+
+std::vector<Case> drawn_cases(const Reader& reader, std::uint32_t seed, int count)
+{
+    std::mt19937 random(seed);
+    // Any white space between the numbers, over several lines.
+    const char* const between_numbers[] = {" ", " ", " ", "  ", "\t", "\n", " \n", "\n\n"};
+    std::vector<Case> drawn;
+    for (int k = 1; k <= count; ++k) {
+        const std::vector<std::int32_t> numbers = reader.draw(random);
+        std::string input;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            input += (i > 0 ? between_numbers[random() % std::size(between_numbers)] : "") +
+                     std::to_string(numbers[i]);
+        drawn.push_back({reader.dialogue.program, "random_" + std::to_string(k), input + "\n\n",
+                         reader.shows(numbers)});
+    }
+    return drawn;
+}
+
+std::vector<Case> cases_of(const Dialogue& dialogue, std::uint32_t seed)
+{
+    std::vector<Case> all;
+    for (Case& c : cases())
+        if (std::string_view(c.program) == dialogue.program)
+            all.push_back(std::move(c));
+    const Reader* reader = reader_of(dialogue.program);
+    if (reader == nullptr)
+        return all;
+    for (Case& c : drawn_cases(*reader, seed))
+        all.push_back(std::move(c));
+    std::vector<Reads> rows = reads();
+    for (Reads& row : drawn_reads())
+        rows.push_back(std::move(row));
+    for (const Reads& row : rows)
+        all.push_back({dialogue.program, "read_" + row.name, row.input, reader->shows(row.numbers),
+                       Group::project});
+    return all;
+}

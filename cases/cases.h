@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,17 @@
 std::string native(std::string_view text);
 
 // Which cases a learner's own version of an exercise is to pass: the
-// exercise's own, which a plain scanf version passes, and what this project
-// makes sound beyond it (values never read are 0, numbers beyond 32 bits).
+// exercise's own, inside its terms (integers, trimavg's scores in 0 to 100,
+// any white space), which every right version passes however it is
+// written; and what this project's programs do where the exercise leaves
+// the choice open (letters, input that ends early, numbers beyond 32 bits,
+// scores out of range, an average halfway between two printed values).
 enum class Group { exercise, project };
 
 // One run: what the user types, and every byte the program must answer.
 struct Case {
     const char* program;
-    const char* name;
+    std::string name;
     std::string input;
     std::string output;
     Group group = Group::exercise;
@@ -35,9 +39,9 @@ struct Dialogue {
     std::string prompt, input, results;
 };
 
-extern const Dialogue scoresheet_dialogue, trimavg_dialogue, quadsum_dialogue, paritycount_dialogue,
-    rangesums_dialogue;
-extern const Dialogue dialogues[5];
+// One for each program; none for a name that is not one.
+const std::vector<Dialogue>& dialogues();
+const Dialogue* dialogue_of(std::string_view program);
 
 std::vector<Case> cases();
 
@@ -54,10 +58,25 @@ std::vector<Reads> reads();
 // Numbers around the limits and of every length, drawn with a fixed seed.
 std::vector<Reads> drawn_reads();
 
-// What a reading program writes when its reads take `numbers` and then fail:
-// the scores or values never read are 0, and the others keep theirs.
+// A model of each program that reads numbers. What it writes when its reads
+// take `numbers` and then fail: the scores or values never read are 0, and
+// the others keep theirs. With all of them read, that is what the exercise
+// itself asks. And how many it reads, and a draw of that many inside the
+// exercise's own terms.
 struct Reader {
     const Dialogue& dialogue;
     std::string (*shows)(const std::vector<std::int32_t>& numbers);
+    std::size_t count;
+    std::vector<std::int32_t> (*draw)(std::mt19937& random);
 };
-extern const Reader readers[3];
+const std::vector<Reader>& readers();
+const Reader* reader_of(std::string_view program);
+
+// Inputs inside the exercise's own terms that no table can know beforehand:
+// `count` of them, drawn from `seed`, with the model's output for each.
+std::vector<Case> drawn_cases(const Reader& reader, std::uint32_t seed, int count = 4);
+
+// Every case that exercise-check runs after a program's dialogue: the
+// table's, those drawn from `seed`, and for a program that reads numbers
+// every row of reads() and drawn_reads(), in the project's group.
+std::vector<Case> cases_of(const Dialogue& dialogue, std::uint32_t seed);

@@ -1,0 +1,21 @@
+// quadsum with one getchar() at its end, which takes the Enter left after
+// the last number: it ends without waiting.
+#include <stdio.h>
+
+int main()
+{
+    int ARRAY[10];
+    int sum = 0, k;
+
+    puts(" 정수 10개를 입력하세요~ ");
+    for (k = 0; k < 10; k++)
+        scanf("%d", &ARRAY[k]);
+    for (k = 0; k < 10; k++)
+        if (ARRAY[k] % 4 == 0) {
+            sum += ARRAY[k];
+            printf("%d ", ARRAY[k]);
+        }
+    printf("의 합 : %d\n", sum);
+    getchar();
+    return 0;
+}
