@@ -674,7 +674,9 @@ Activity Process::activity()
         return Activity::sleeping;
     if (number == SYS_read || number == SYS_readv) {
         const std::string from = opened(first);
-        if (!s.input_name.empty() && from == s.input_name)
+        // Typed on its own terminal, /dev/tty is the terminal of its input.
+        const bool its_input = from == s.input_name || (s.types_on_terminal && from == "/dev/tty");
+        if (!s.input_name.empty() && its_input)
             return input_empty ? Activity::reading : Activity::other;
         for (const char* terminal : {"/dev/pts/", "/dev/tty", "/dev/console"})
             if (from.rfind(terminal, 0) == 0)
