@@ -51,14 +51,19 @@ unsigned long code_point(std::string_view character)
 }
 
 // Characters that a terminal shows as nothing, or that would move or turn
-// what follows (the C1 controls, the marks of writing direction): they are
-// shown by their code. So are our own marks, where a program writes them.
+// what follows (the C1 controls, the marks of writing direction), spaces
+// that look like ASCII's, and Hangul letters written apart (jamo), which a
+// terminal joins into what looks like a syllable: they are shown by their
+// code. So are our own marks, where a program writes them.
 bool shown_by_code(unsigned long code)
 {
     const unsigned long marks[] = {0xb7, 0x2192, 0x2190, 0x2193, 0x23ce, 0xb6};
-    return (code >= 0x80 && code <= 0x9f) || code == 0xad || (code >= 0x200b && code <= 0x200f) ||
-           (code >= 0x2028 && code <= 0x202e) || (code >= 0x2060 && code <= 0x2069) ||
-           code == 0xfeff || (code >= 0xfff9 && code <= 0xfffb) ||
+    return (code >= 0x80 && code <= 0xa0) || code == 0xad || (code >= 0x1100 && code <= 0x11ff) ||
+           (code >= 0x2000 && code <= 0x200f) || code == 0x202f || code == 0x205f ||
+           code == 0x3000 || (code >= 0xa960 && code <= 0xa97f) ||
+           (code >= 0xd7b0 && code <= 0xd7ff) || (code >= 0x2028 && code <= 0x202e) ||
+           (code >= 0x2060 && code <= 0x2069) || code == 0xfeff ||
+           (code >= 0xfff9 && code <= 0xfffb) ||
            std::find(std::begin(marks), std::end(marks), code) != std::end(marks);
 }
 
@@ -190,24 +195,16 @@ std::string shown_line(const Line& line, const Settings& settings, std::size_t f
         if (start > 0)
             shown = "...";
         cut_after = text.size() - start > room;
-        text = text.substr(start, room);
+        // Cut where a character starts, so that no byte is shown that it did not write.
+        const std::size_t end =
+            cut_after ? character_start(text, start + room, settings.checked) : text.size();
+        text = text.substr(start, end - start);
     }
     shown += visible(text, settings, "");
     if (cut_after)
         shown += "...";
     else if (line.ended)
         shown += end_mark;
-    return shown;
-}
-
-std::string shown_lines(std::string_view text, const Settings& settings, std::string_view indent)
-{
-    std::string shown;
-    for (const Line& line : lines_of(text)) {
-        shown += "\n";
-        shown += indent;
-        shown += shown_line(line, settings);
-    }
     return shown;
 }
 
@@ -314,12 +311,17 @@ Fault extra_lines(const std::vector<Line>& got, std::size_t from, const Settings
     return {"extra-lines", text};
 }
 
-Fault line_differs(const Line& w, const Line& g, std::size_t number, const Settings& s)
+std::size_t common_start(std::string_view a, std::string_view b)
 {
     std::size_t at = 0;
-    while (at < w.text.size() && at < g.text.size() && w.text[at] == g.text[at])
+    while (at < a.size() && at < b.size() && a[at] == b[at])
         ++at;
-    at = character_start(g.text, at, s.checked);
+    return at;
+}
+
+Fault line_differs(const Line& w, const Line& g, std::size_t number, const Settings& s)
+{
+    const std::size_t at = character_start(g.text, common_start(w.text, g.text), s.checked);
     // The mark goes under the first character that differs, counted as shown.
     std::string before = visible(g.text.substr(0, at), s, "");
     if (g.text.size() > room && at > 40) {
@@ -334,6 +336,15 @@ Fault line_differs(const Line& w, const Line& g, std::size_t number, const Setti
 }
 
 // The first difference between what was expected and what was written.
+// Whether `got` is written in the other encoding: read in it, it comes
+// nearer `want`, though it may differ in more than that (a space left out).
+bool in_other_encoding(std::string_view want, std::string_view got, const Settings& s)
+{
+    std::size_t left = 0;
+    const std::string read_so = convert(got, other(s.checked), s.checked, &left);
+    return left == 0 && read_so != got && common_start(read_so, want) > common_start(got, want);
+}
+
 Fault difference(std::string_view expected, std::string_view actual, const Settings& s)
 {
     if (one_cr_too_many(expected, actual))
@@ -360,7 +371,7 @@ Fault difference(std::string_view expected, std::string_view actual, const Setti
                                             "The last line (line {1}) has no line end ({2}):",
                                             {std::to_string(i + 1), end_mark}) +
                                             "\n" + expected_line(w, s) + "\n" + actual_line(g, s)};
-        if (convert(w.text, s.checked, other(s.checked)) == g.text)
+        if (in_other_encoding(w.text, g.text, s))
             return encoding_fault(s);
         return line_differs(w, g, i, s);
     }
@@ -457,7 +468,8 @@ Fault reads_keyboard(const Settings& s)
 #else
     return {"reads-terminal",
             say(s,
-                "표준 입력이 아니라 터미널(/dev/tty)을 직접 읽어서 검사기가 멈췄습니다. 그렇게 "
+                "표준 입력이 아니라 터미널(/dev/tty)을 직접 읽어서 검사기가 프로그램을 끝냈습니다. "
+                "그렇게 "
                 "읽으면 입력한 것을 받지 못하므로, 끝에서 기다릴 때는 getchar()를 쓰세요.",
                 "It read the terminal (/dev/tty) itself, not its standard input, and the checker "
                 "stopped it: read so, it never gets what is typed. Wait at the end with "
@@ -472,7 +484,8 @@ Fault time_limit(const Outcome& outcome, const Settings& s)
     case Activity::reading:
         return {"time-limit",
                 say(s,
-                    "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 입력을 더 "
+                    "{1}초가 지나도 끝나지 않아 검사기가 프로그램을 끝냈습니다. 그때 프로그램은 "
+                    "입력을 더 "
                     "기다리고 있었습니다: 문제가 주는 것보다 많이 읽지 않는지 보세요.",
                     "It had not ended after {1} s, and the checker stopped it. It was waiting for "
                     "more input: does it read more than the exercise gives?",
@@ -480,7 +493,8 @@ Fault time_limit(const Outcome& outcome, const Settings& s)
     case Activity::running:
         return {"time-limit",
                 say(s,
-                    "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 계속 실행 "
+                    "{1}초가 지나도 끝나지 않아 검사기가 프로그램을 끝냈습니다. 그때 프로그램은 "
+                    "계속 실행 "
                     "중이었습니다: 끝나지 않는 반복문이 없는지 보세요.",
                     "It had not ended after {1} s, and the checker stopped it. It was running: "
                     "is there a loop that never ends?",
@@ -490,7 +504,8 @@ Fault time_limit(const Outcome& outcome, const Settings& s)
             "time-limit",
             s.reads_numbers
                 ? say(s,
-                      "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 sleep() "
+                      "{1}초가 지나도 끝나지 않아 검사기가 프로그램을 끝냈습니다. 그때 프로그램은 "
+                      "sleep() "
                       "같은 함수로 잠들어 있었습니다. 창이 닫히지 않게 하려던 것이라면, 그 "
                       "대신 끝에서 getchar()를 두 번 불러 Enter를 기다리세요.",
                       "It had not ended after {1} s, and the checker stopped it. It was asleep, "
@@ -498,7 +513,8 @@ Fault time_limit(const Outcome& outcome, const Settings& s)
                       "at the end instead, to wait for Enter.",
                       {limit})
                 : say(s,
-                      "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 sleep() "
+                      "{1}초가 지나도 끝나지 않아 검사기가 프로그램을 끝냈습니다. 그때 프로그램은 "
+                      "sleep() "
                       "같은 함수로 잠들어 있었습니다. 창이 닫히지 않게 하려던 것이라면, 그 "
                       "대신 끝에서 getchar()를 한 번 불러 Enter를 기다리세요.",
                       "It had not ended after {1} s, and the checker stopped it. It was asleep, "
@@ -508,26 +524,54 @@ Fault time_limit(const Outcome& outcome, const Settings& s)
     case Activity::reading_terminal:
         return reads_keyboard(s);
     case Activity::other:
-        return {"time-limit",
-                say(s,
-                    "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다. 그때 프로그램은 입력이 아닌 "
-                    "다른 것(다른 프로그램이나 파일)을 기다리고 있었습니다.",
-                    "It had not ended after {1} s, and the checker stopped it. It was waiting for "
-                    "something other than its input, such as another program or a file.",
-                    {limit})};
+        return {
+            "time-limit",
+            say(s,
+                "{1}초가 지나도 끝나지 않아 검사기가 프로그램을 끝냈습니다. 그때 프로그램은 실행 "
+                "중도, 입력을 기다리는 중도 아니었습니다. 다른 프로그램이나 파일을 기다렸거나 "
+                "멈춰 있었습니다.",
+                "It had not ended after {1} s, and the checker stopped it. It was neither "
+                "running nor reading its input: it waited for something else, such as another "
+                "program or a file, or was stopped.",
+                {limit})};
     default:
         return {"time-limit",
-                say(s, "{1}초가 지나도 끝나지 않아 검사기가 멈췄습니다.",
+                say(s, "{1}초가 지나도 끝나지 않아 검사기가 프로그램을 끝냈습니다.",
                     "It had not ended after {1} s, and the checker stopped it.", {limit})};
     }
 }
 
-Fault standard_error(const Outcome& outcome, const Settings& s)
+// Whether a line it was to write on standard output went to standard error.
+bool results_on_errors(std::string_view expected, const Outcome& outcome)
 {
-    std::string text = say(s, "표준 오류에 무언가를 썼습니다:", "It wrote on standard error:") +
-                       shown_lines(outcome.errors.substr(0, 1000), s, "    ");
-    if (outcome.errors.find("pause") != std::string::npos &&
-        outcome.errors.find("not found") != std::string::npos)
+    for (const Line& line : lines_of(expected))
+        if (line.text.size() >= 4 && outcome.output.find(line.text) == std::string::npos &&
+            outcome.errors.find(line.text) != std::string::npos)
+            return true;
+    return false;
+}
+
+Fault standard_error(std::string_view expected, const Outcome& outcome, const Settings& s)
+{
+    std::string text = say(s, "표준 오류에 무언가를 썼습니다:", "It wrote on standard error:");
+    // Its first lines: a flood of them would bury the rest of the report.
+    constexpr std::size_t lines_shown = 10;
+    const std::vector<Line> lines = lines_of(outcome.errors);
+    for (std::size_t i = 0; i < lines.size() && i < lines_shown; ++i)
+        text.append("\n    ").append(shown_line(lines[i], s));
+    if (lines.size() > lines_shown)
+        text.append("\n").append(say(s, "    (그 밖에 {1}줄)", "    (and {1} more lines)",
+                                     {std::to_string(lines.size() - lines_shown)}));
+    if (outcome.errors.find("AddressSanitizer") != std::string::npos)
+        text.append("\n").append(say(s,
+                                     "    AddressSanitizer가 메모리를 잘못 쓰는 곳을 찾았습니다. "
+                                     "보고에서 #0으로 시작하는 줄이 그 파일과 줄 번호를 "
+                                     "가리킵니다.",
+                                     "    AddressSanitizer found a wrong use of memory: the line "
+                                     "of its report that starts with #0 names its file and "
+                                     "line."));
+    else if (outcome.errors.find("pause") != std::string::npos &&
+             outcome.errors.find("not found") != std::string::npos)
         text.append("\n").append((
             s.reads_numbers ? say(s,
                                   "    system(\"pause\")는 Windows의 명령을 부르므로 다른 "
@@ -552,6 +596,13 @@ Fault standard_error(const Outcome& outcome, const Settings& s)
                 "fprintf(stderr, ...)가 아니라 printf나 puts로 표준 출력에 쓰세요.",
                 "    It wrote nothing on standard output. Write the results there, "
                 "with printf or puts, not with fprintf(stderr, ...)."));
+    else if (results_on_errors(expected, outcome))
+        text.append("\n").append(
+            say(s,
+                "    결과의 일부를 표준 오류에 썼습니다. 결과는 fprintf(stderr, ...)가 아니라 "
+                "printf나 puts로 표준 출력에 쓰세요.",
+                "    Some of its results went there: write them on standard output, with printf "
+                "or puts, not with fprintf(stderr, ...)."));
     return {"standard-error", text};
 }
 
@@ -690,7 +741,8 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
         faults.push_back(
             {"output-limit",
              say(s,
-                 "출력이 1 MiB를 넘어 검사기가 멈추고 거기까지만 받았습니다. 끝없이 출력하는 "
+                 "출력이 1 MiB를 넘어 검사기가 프로그램을 끝내고 거기까지만 받았습니다. 끝없이 "
+                 "출력하는 "
                  "반복문이 없는지 보세요.",
                  "Its output went past 1 MiB, and the checker stopped it there. Is there a loop "
                  "that writes without end?")});
@@ -699,7 +751,8 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
         faults.push_back(
             {"memory-limit",
              say(s,
-                 "메모리를 {1} MiB 넘게 써서 검사기가 멈췄습니다. 끝없이 메모리를 할당하는 "
+                 "메모리를 {1} MiB 넘게 써서 검사기가 프로그램을 끝냈습니다. 끝없이 메모리를 "
+                 "할당하는 "
                  "반복문이 "
                  "없는지 보세요.",
                  "It held more than {1} MiB of memory, and the checker stopped it. Is there a "
@@ -718,12 +771,12 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
             {"bom", say(s,
                         "출력 맨 앞에 UTF-8 BOM({1}, 바이트 EF BB BF)이 있습니다. 화면에는 "
                         "보이지 않는 문자 U+FEFF입니다.\n"
-                        "    다른 곳에서 복사해 붙여 넣은 문자열에 흔히 따라옵니다. 첫 문자열을 "
-                        "지우고 다시 쳐 넣으세요.",
+                        "    다른 곳에서 복사해 붙여 넣은 문자열에 흔히 따라옵니다. 맨 처음 "
+                        "출력하는 문자열을 지우고 직접 다시 입력하세요.",
                         "Its output starts with a UTF-8 BOM ({1}, the bytes EF BB BF): U+FEFF, a "
                         "character no screen shows.\n"
                         "    It often comes with a text copied from elsewhere: delete the first "
-                        "string and type it anew.",
+                        "string it writes and type it anew.",
                         {bom_mark})});
         output.remove_prefix(bom.size());
     }
@@ -734,8 +787,10 @@ std::vector<Fault> judge(std::string_view expected, const Outcome& outcome, cons
                 say(s, "    (입력을 하나도 읽지 않았습니다.)", "    (It read none of its input.)"));
     }
     if (!outcome.errors.empty())
-        faults.push_back(standard_error(outcome, s));
-    if (outcome.end == Outcome::End::exited && outcome.code != 0)
+        faults.push_back(standard_error(expected, outcome, s));
+    // A sanitizer's status is its own, which its report explains.
+    const bool sanitized = outcome.errors.find("AddressSanitizer") != std::string::npos;
+    if (outcome.end == Outcome::End::exited && outcome.code != 0 && !sanitized)
         faults.push_back({"status", say(s,
                                         "종료 상태가 0이 아니라 {1}입니다. main은 0을 돌려주어야 "
                                         "합니다(return 0;).",

@@ -20,6 +20,13 @@ std::string in_checked(std::string_view text, const Settings& s)
     return convert(native(text), build_encoding, s.checked);
 }
 
+// What a terminal shows of `output`: a BOM is nothing there (and a fault of its own).
+std::string_view shown(std::string_view output)
+{
+    constexpr std::string_view bom = "\xef\xbb\xbf";
+    return output.substr(0, bom.size()) == bom ? output.substr(bom.size()) : output;
+}
+
 std::size_t line_ends(std::string_view text)
 {
     std::size_t count = 0;
@@ -48,9 +55,51 @@ Fault prompt_late(const Settings& s)
     return {"prompt-late",
             say(s,
                 "수를 입력하기 전에 안내 문구가 나오지 않았습니다. 안내 문구는 수를 읽기 전에 "
-                "puts로 쓰세요.",
-                "Its prompt had not shown when it waited for the numbers: write the prompt with "
-                "puts before it reads them.")};
+                "출력하세요. 이미 그렇게 한다면 안내 문구가 버퍼에 남아 있던 것이니(setvbuf를 "
+                "쓰거나, cout에 sync_with_stdio(false)와 cin.tie(nullptr)를 쓴 경우), 출력한 "
+                "뒤 fflush(stdout)나 cout << flush로 비우세요.",
+                "Its prompt had not shown when it waited for the numbers. Write the prompt "
+                "before it reads them; where it is written first, it was held in a buffer (by "
+                "setvbuf, or for cout by sync_with_stdio(false) with cin.tie(nullptr)): flush it "
+                "then, with fflush(stdout) or cout << flush.")};
+}
+
+Fault before_numbers(const Settings& s)
+{
+    return {"writes-before-numbers",
+            say(s,
+                "수를 입력하기 전에 안내 문구 말고도 더 출력했습니다. 안내 문구 뒤의 줄은 수를 "
+                "모두 읽은 뒤에 출력하세요.",
+                "It wrote more than its prompt before the numbers were typed: what follows the "
+                "prompt is to show once every number is read.")};
+}
+
+Fault reads_past_input(const Settings& s)
+{
+    return {"reads-past-input",
+            say(s,
+                "수를 모두 입력했는데도 결과를 쓰지 않고 입력을 더 기다렸습니다. 문제가 주는 "
+                "것보다 많이 읽지 않는지 보세요. scanf의 형식 끝에 공백이나 \\n이 있으면(\"%d "
+                "\"처럼) 공백이 아닌 문자가 하나 더 올 때까지 기다립니다.",
+                "It waited for more input once every number was typed, instead of writing its "
+                "results: does it read more than the exercise gives? A space or \\n at the end "
+                "of scanf's format (as in \"%d \") waits for one more character that is not "
+                "white space.")};
+}
+
+Fault results_after_pause(const Settings& s)
+{
+    return {"results-after-pause",
+            say(s,
+                "결과가 Enter를 한 번 더 누른 뒤, 프로그램이 끝날 때에야 나왔습니다. 결과는 수를 "
+                "모두 입력하면 일시 정지 전에 나와야 합니다. 결과를 일시 정지 전에 출력하세요. "
+                "이미 그렇게 한다면 결과가 버퍼에 남아 있던 것이니(sync_with_stdio(false)를 쓴 "
+                "cout처럼), 일시 정지 전에 fflush(stdout)나 cout << flush로 비우세요.",
+                "Its results showed only after one more Enter, as it ended: they are to show "
+                "once the numbers are typed, before the pause. Write them before the pause; "
+                "where they are written first, they were held in a buffer (as cout's is with "
+                "sync_with_stdio(false)): flush it before the pause, with fflush(stdout) or cout "
+                "<< flush.")};
 }
 
 // Where the system tells that a program reads its input (Linux), its wait
@@ -69,45 +118,52 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
     const std::string prompt = in_checked(d.prompt, s), results = in_checked(d.results, s);
     Child child(file, s.time_limit_s * 1000);
     std::vector<Fault> early, late;
+    // Where each line shows as it is written and the system tells a read,
+    // what shows before the numbers are typed is the prompt, all of it and
+    // no more.
+    const bool order_seen = Child::line_by_line && reading_is_told && !d.input.empty();
     if (!d.input.empty()) {
-        // Where each line shows as it is written, the prompt's lines are all
-        // there once the program waits for the numbers.
-        if (child.await(prompt.size()) && Child::line_by_line && reading_is_told &&
-            line_ends(child.output()) < line_ends(prompt)) {
-            child.linger(50); // what a terminal passes on comes a moment later
+        if (child.await(prompt.size()) && order_seen) {
+            if (line_ends(child.output()) < line_ends(prompt))
+                child.linger(50); // what a terminal passes on comes a moment later
             if (line_ends(child.output()) < line_ends(prompt))
                 early.push_back(prompt_late(s));
+            else if (child.waits() && shown(child.output()).size() > prompt.size())
+                early.push_back(before_numbers(s));
         }
         child.send(native(d.input));
     }
     child.await(prompt.size() + results.size());
+    bool ended_at_once = false, results_late = false;
     if (child.stopped()) {
         // the time limit, or the output limit, says it all
     } else if (!child.waits()) {
-        if (!child.stopped())
-            late.push_back(no_pause(s));
+        ended_at_once = !child.stopped();
     } else {
         // Results show before the pause: none at all means that it waits
-        // for more numbers.
-        const bool none_yet = Child::line_by_line && reading_is_told && !d.input.empty();
-        if (none_yet && child.output().size() <= prompt.size())
+        // for more numbers, or holds them back.
+        if (order_seen && child.output().size() <= prompt.size())
             child.linger(50);
-        const bool past_input = none_yet && child.output().size() <= prompt.size();
-        if (past_input)
-            early.push_back({"reads-past-input",
-                             say(s,
-                                 "수를 모두 입력했는데도 결과를 쓰지 않고 입력을 더 기다렸습니다. "
-                                 "문제가 주는 것보다 많이 읽지 않는지 보세요.",
-                                 "It waited for more input once every number was typed, instead "
-                                 "of writing its results: does it read more than the exercise "
-                                 "gives?")});
+        const bool none_shown = order_seen && child.output().size() <= prompt.size();
         child.send(native("\n"));
-        if (!past_input && child.waits()) {
+        const bool still_waits = child.waits();
+        // One that ends at the pause's Enter was in its pause, its results
+        // held back: what it wrote in the end tells.
+        results_late = none_shown && !still_waits;
+        if (none_shown && still_waits)
+            early.push_back(reads_past_input(s));
+        else if (still_waits) {
             late.push_back(pause_too_long(s));
             child.send(native("\n"));
         }
     }
-    std::vector<Fault> faults = judge(prompt + results, child.finish(), s);
+    const Outcome outcome = child.finish();
+    std::vector<Fault> faults = judge(prompt + results, outcome, s);
+    if (results_late && faults.empty())
+        faults.push_back(results_after_pause(s));
+    // Where it ended with another status, that is the fault to mend first.
+    if (ended_at_once && outcome.end == Outcome::End::exited && outcome.code == 0)
+        late.push_back(no_pause(s));
     faults.insert(faults.begin(), early.begin(), early.end());
     faults.insert(faults.end(), late.begin(), late.end());
     return faults;
@@ -138,14 +194,26 @@ std::vector<Fault> run_line_by_line(const std::string& file, const Dialogue& d, 
     return judge(in_checked(d.prompt + d.results, s), child.finish(), s);
 }
 #else
-Fault results_among_numbers(const Settings& s)
+// What it wrote while the numbers were typed, its first line shown: a
+// prompt again, or results.
+Fault results_among_numbers(std::string_view written, const Settings& s)
 {
+    std::string_view first = written.substr(0, written.find('\n'));
+    std::size_t cut = 0;
+    while (cut < first.size() && cut < 120)
+        cut += std::max<std::size_t>(character_at(first, cut, s.checked), 1);
+    const std::string shown =
+        visible(first.substr(0, cut), s, "") + (cut < first.size() ? "..." : "");
     return {"results-among-numbers",
             say(s,
-                "수를 한 줄에 하나씩 입력하니 마지막 수를 입력하기 전에 결과가 나왔습니다. "
-                "결과는 수를 모두 읽은 뒤에 쓰세요.",
-                "Typed one number a line, results showed before the last number: write them "
-                "once every number is read.")};
+                "수를 한 줄에 하나씩 입력하니 마지막 수를 입력하기 전에 이것을 출력했습니다:\n"
+                "    {1}\n"
+                "    안내 문구는 처음에 한 번만, 결과는 수를 모두 읽은 뒤에 출력하세요.",
+                "Typed one number a line, it wrote this before the last number:\n"
+                "    {1}\n"
+                "    Write the prompt once, before the first number, and the results once every "
+                "number is read.",
+                {shown})};
 }
 
 // Typed on the terminal itself, as at a console, not on a pipe: the C
@@ -225,7 +293,7 @@ std::vector<Fault> run_line_by_line(const std::string& file, const Dialogue& d, 
     child.linger(30);
     // What it wrote in the end is the dialogue's to judge.
     if (!child.stopped() && child.output().size() > before)
-        return {results_among_numbers(s)};
+        return {results_among_numbers(std::string_view(child.output()).substr(before), s)};
     // The last number, the pause's Enter, then the end of input (Ctrl+D) as
     // often as it waits for more.
     if (type(numbers.back() + "\n") && type("\n"))
@@ -257,20 +325,29 @@ bool exists(const std::string& path)
     return false;
 }
 
-// A program's source, which is to be compiled before it can be checked.
-bool is_source(const std::string& path)
+// What a program's source given in its place is written in, by its name,
+// or by its first lines where its name says nothing (notes.txt, say).
+enum class Source { none, c, cpp, unnamed_c, unnamed_cpp };
+
+Source source_of(const std::string& path)
 {
-    for (const char* end : {".c", ".cpp", ".cc", ".cxx", ".C", ".c++", ".h", ".hpp"})
+    if (ends_with(path, ".c"))
+        return Source::c;
+    for (const char* end : {".cpp", ".cc", ".cxx", ".C", ".c++", ".h", ".hpp"})
         if (ends_with(path, end))
-            return true;
+            return Source::cpp;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
-        return false;
+        return Source::none;
     char start[512];
     const std::string_view read(start, std::fread(start, 1, sizeof start, file));
     std::fclose(file);
-    return read.find("#include") != std::string_view::npos ||
-           read.find("int main") != std::string_view::npos;
+    if (read.find("#include") == std::string_view::npos &&
+        read.find("int main") == std::string_view::npos)
+        return Source::none;
+    const bool cpp = read.find("iostream") != std::string_view::npos ||
+                     read.find("std::") != std::string_view::npos;
+    return cpp ? Source::unnamed_cpp : Source::unnamed_c;
 }
 
 // A path as a shell or cmd takes it: quoted when it holds a space.
@@ -287,26 +364,46 @@ Checked could_not_run(const std::string& file, const Dialogue& d, const CannotRu
     if (cannot.why == CannotRun::Why::missing) {
         checked.cannot_code = "missing";
         checked.cannot = say(s, "파일이 없습니다.", "no such file.");
-    } else if (is_source(file)) {
+    } else if (const Source source = source_of(file); source != Source::none) {
+        const bool named = source == Source::c || source == Source::cpp;
+        const bool c = source == Source::c || source == Source::unnamed_c;
         checked.cannot_code = "source-file";
-        checked.cannot = say(s, "프로그램의 소스 파일이라 실행할 수 없습니다.",
-                             "a program's source file, which cannot be run.");
+        checked.cannot = named ? say(s, "프로그램의 소스 파일이라 실행할 수 없습니다.",
+                                     "a program's source file, which cannot be run.")
+                               : say(s,
+                                     "소스 파일로 보이지만, 이름이 .c나 .cpp로 끝나지 않습니다. "
+                                     "소스 파일은 실행할 수 없습니다.",
+                                     "a program's source, by its first lines, but with a name "
+                                     "that does not end in .c or .cpp; a source cannot be run.");
+        const std::size_t slash = file.find_last_of("/\\");
         const std::size_t dot = file.rfind('.');
-        std::string program =
-            dot == std::string::npos || dot == 0 ? file + ".out" : file.substr(0, dot);
+        const bool has_ending =
+            dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
+        const std::string stem = has_ending ? file.substr(0, dot) : file;
+        std::string program = named || stem != file ? stem : stem + ".out";
 #ifdef _WIN32
         program += ".exe";
 #else
         if (program.find('/') == std::string::npos)
             program = "./" + program;
 #endif
-        const char* compiler = ends_with(file, ".c") ? "gcc" : "g++";
-        checked.hint = say(s,
-                           "먼저 컴파일하세요: {1} -Wall -o {2} {3}\n"
-                           "그다음 만든 프로그램을 검사하세요: exercise-check {4} {2}",
-                           "Compile it first: {1} -Wall -o {2} {3}\n"
-                           "Then check the program it makes: exercise-check {4} {2}",
-                           {compiler, as_typed(program), as_typed(file), d.program});
+        const char* compiler = c ? "gcc" : "g++";
+        const std::string source_name = named ? file : stem + (c ? ".c" : ".cpp");
+        checked.hint =
+            named ? say(s,
+                        "먼저 컴파일하세요: {1} -Wall -o {2} {3}\n"
+                        "그다음 만든 프로그램을 검사하세요: exercise-check {4} {2}",
+                        "Compile it first: {1} -Wall -o {2} {3}\n"
+                        "Then check the program it makes: exercise-check {4} {2}",
+                        {compiler, as_typed(program), as_typed(source_name), d.program})
+                  : say(s,
+                        "컴파일러는 이름이 .c나 .cpp로 끝나는 파일을 소스로 읽습니다. 이 파일을 "
+                        "새 이름으로 저장한 뒤 컴파일하세요: {1} -Wall -o {2} {3}\n"
+                        "그다음 만든 프로그램을 검사하세요: exercise-check {4} {2}",
+                        "A compiler reads a source by a name that ends in .c or .cpp: save it "
+                        "under a new name, then compile it: {1} -Wall -o {2} {3}\n"
+                        "Then check the program it makes: exercise-check {4} {2}",
+                        {compiler, as_typed(program), as_typed(source_name), d.program});
     } else {
         checked.cannot_code = "not-a-program";
         checked.cannot =
@@ -318,6 +415,15 @@ Checked could_not_run(const std::string& file, const Dialogue& d, const CannotRu
     return checked;
 }
 
+// The cases in the order check() runs them: the exercise's own first.
+std::vector<Case> in_order(const Dialogue& d, std::uint32_t seed)
+{
+    std::vector<Case> all = cases_of(d, seed);
+    std::stable_partition(all.begin(), all.end(),
+                          [](const Case& c) { return c.group == Group::exercise; });
+    return all;
+}
+
 } // namespace
 
 std::string inputs(const Dialogue& d, std::uint32_t seed)
@@ -325,7 +431,7 @@ std::string inputs(const Dialogue& d, std::uint32_t seed)
     std::string all = d.input + "\n" + '\0';
     if (!d.input.empty())
         all += typed_line_by_line(d) + '\0';
-    for (const Case& c : cases_of(d, seed))
+    for (const Case& c : in_order(d, seed))
         all += c.input + '\0';
     return all;
 }
@@ -350,10 +456,7 @@ Checked check(const std::string& file, const Dialogue& d, std::uint32_t seed, bo
                 checked.results.back().faults = run_line_by_line(file, d, s);
             go_on = go_on && !stops_the_rest(checked.results.back().faults);
         }
-        std::vector<Case> all = cases_of(d, seed);
-        std::stable_partition(all.begin(), all.end(),
-                              [](const Case& c) { return c.group == Group::exercise; });
-        for (const Case& c : all) {
+        for (const Case& c : in_order(d, seed)) {
             if (c.group == Group::project && !project)
                 break;
             checked.results.push_back({c.name, c.group, c.input, {}, go_on});
@@ -394,8 +497,8 @@ Checked unquoted(const std::string& path, const std::string& command, const Sett
 {
     Checked checked{path, "unquoted-path", "", "", {}};
     checked.cannot = say(s,
-                         "경로에 공백이 있어, 따옴표 없이는 여러 파일 이름으로 나뉩니다. 나뉜 "
-                         "이름의 파일은 없습니다.",
+                         "경로에 공백이 있어 따옴표 없이 쓰면 이름이 여러 개로 나뉘는데, 나뉜 "
+                         "이름으로는 파일을 찾지 못했습니다.",
                          "the path holds a space, so that unquoted it is split into several file "
                          "names, and there are no such files.");
     checked.hint = say(s, "경로를 따옴표로 묶어 다시 실행하세요: {1}",

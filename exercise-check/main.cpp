@@ -44,8 +44,12 @@ Language locale_language()
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return std::strncmp(value, "ko", 2) == 0 ? Language::korean : Language::english;
+        if (value != nullptr && *value != '\0') {
+            // "ko", "ko_KR.UTF-8", "ko.eucKR": not "kok_IN", which is Konkani.
+            const bool korean =
+                std::strncmp(value, "ko", 2) == 0 && std::strchr("_.@", value[2]) != nullptr;
+            return korean ? Language::korean : Language::english;
+        }
     }
 #ifdef _WIN32
     return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_KOREAN ? Language::korean
@@ -127,6 +131,10 @@ int read_options(int argc, char** argv, Options& o)
             o.words.emplace_back(word);
         }
     }
+    if (o.inputs && o.words.size() > 1)
+        return usage_error(s,
+                           say(s, "--inputs에는 문제 이름만 줍니다: {1}",
+                               "--inputs takes the exercise alone: {1}", {shown_name(o.words[1])}));
     if (o.words.size() < (o.inputs ? 1U : 2U))
         return usage_error(
             s, o.words.empty()

@@ -144,6 +144,13 @@ std::string project_part(const Checked& c, const Asked& asked, const Settings& s
     if (asked.project_cases == 0)
         return "";
     const std::string total = std::to_string(asked.project_cases);
+    if (!asked.project && asked.project_cases == 1)
+        return say(s,
+                   "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 1개는 판정에 넣지 "
+                   "않습니다. 그 결과를 보려면 --project를 붙이세요.",
+                   "The project's own test case, of an input the exercise leaves open, does not "
+                   "count; --project shows it.") +
+               "\n";
     if (!asked.project)
         return say(s,
                    "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 {1}개는 판정에 넣지 "
@@ -206,7 +213,7 @@ std::string one_line(const Checked& c, const Settings& s)
 {
     const std::string file = shown_name(c.file);
     if (!c.cannot_code.empty())
-        return say(s, "검사 못 함: {1}: {2}", "ERROR: {1}: {2}", {file, c.cannot});
+        return say(s, "검사하지 못함: {1}: {2}", "ERROR: {1}: {2}", {file, c.cannot});
     const Count n = count(c, Group::exercise);
     if (n.failed == 0 && n.not_run == 0)
         return say(s, "통과: {1}: {2}", "PASS: {1}: {2}", {file, tally(n, s)});
@@ -236,7 +243,7 @@ std::string report_several(const std::vector<Checked>& all, const Asked& asked, 
     if (drawn_failed)
         shown += seed_line(asked, s);
     return shown +
-           say(s, "{1} 문제: 프로그램 {2}개 중 {3}개 통과, {4}개 실패, {5}개 검사 못 함.",
+           say(s, "{1} 문제: 프로그램 {2}개 중 {3}개 통과, {4}개 실패, {5}개 검사하지 못함.",
                "The exercise {1}: of {2} programs, {3} passed, {4} failed, {5} could not "
                "be checked.",
                {asked.exercise.program, std::to_string(all.size()), std::to_string(good),
