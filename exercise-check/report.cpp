@@ -90,6 +90,26 @@ std::string typed_lines(const Result& r, const Settings& s)
            visible(native(r.typed), as_typed, "    ") + "\n";
 }
 
+// The names of cases that failed alike, as many a line as an 80-column
+// terminal holds after a heading `start` columns wide.
+std::string names_of(const std::vector<const Result*>& results, std::size_t start)
+{
+    std::string names;
+    std::size_t column = start;
+    for (const Result* r : results) {
+        if (!names.empty() && column + 2 + r->name.size() > 78) {
+            names += ",\n    ";
+            column = 4;
+        } else if (!names.empty()) {
+            names += ", ";
+            column += 2;
+        }
+        names += r->name;
+        column += r->name.size();
+    }
+    return names;
+}
+
 // The failed cases of one group, those that share their faults told once.
 std::string details(const Checked& c, Group group, const Settings& s)
 {
@@ -116,9 +136,7 @@ std::string details(const Checked& c, Group group, const Settings& s)
     std::string shown;
     for (std::size_t i = 0; i < blocks.size() && i < blocks_shown; ++i) {
         const std::vector<const Result*>& results = blocks[i].results;
-        std::string names;
-        for (const Result* r : results)
-            names += (names.empty() ? "" : ", ") + r->name;
+        const std::string names = names_of(results, s.language == Language::korean ? 6 : 8);
         shown += results.size() == 1 ? say(s, "실패: {1}", "FAILED: {1}", {names})
                                      : say(s, "실패: {1}(테스트 케이스 {2}개, 모두 같은 잘못)",
                                            "FAILED: {1} ({2} test cases, all with the same fault)",
@@ -146,17 +164,17 @@ std::string project_part(const Checked& c, const Asked& asked, const Settings& s
     const std::string total = std::to_string(asked.project_cases);
     if (!asked.project && asked.project_cases == 1)
         return say(s,
-                   "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 1개는 판정에 넣지 "
+                   "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 1개는\n판정에 넣지 "
                    "않습니다. 그 결과를 보려면 --project를 붙이세요.",
-                   "The project's own test case, of an input the exercise leaves open, does not "
-                   "count; --project shows it.") +
+                   "The project's own test case, of an input the exercise leaves open, does not\n"
+                   "count: --project shows it.") +
                "\n";
     if (!asked.project)
         return say(s,
-                   "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 {1}개는 판정에 넣지 "
+                   "문제가 정하지 않은 입력으로 만든 프로젝트의 테스트 케이스 {1}개는\n판정에 넣지 "
                    "않습니다. 그 결과를 보려면 --project를 붙이세요.",
-                   "The project's own {1} test cases, of inputs the exercise leaves open, do not "
-                   "count; --project shows them.",
+                   "The project's own {1} test cases, of inputs the exercise leaves open, do not\n"
+                   "count: --project shows them.",
                    {total}) +
                "\n";
     std::string shown = say(s,

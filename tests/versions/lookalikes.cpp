@@ -8,7 +8,8 @@ int main()
     int ARRAY[10];
     int sum = 0, k;
 
-    puts(" \xe1\x84\x8c\xe1\x85\xa5\xe1\x86\xbc\xec\x88\x98\xc2\xa0" "10개를 입력하세요~ ");
+    puts(" \xe1\x84\x8c\xe1\x85\xa5\xe1\x86\xbc\xec\x88\x98\xc2\xa0"
+         "10개를 입력하세요~ ");
     for (k = 0; k < 10; k++)
         scanf("%d", &ARRAY[k]);
     for (k = 0; k < 10; k++)
