@@ -20,19 +20,22 @@ std::string in_checked(std::string_view text, const Settings& s)
     return convert(native(text), build_encoding, s.checked);
 }
 
-// What a terminal shows of `output`: a BOM is nothing there (and a fault of its own).
-std::string_view shown(std::string_view output)
-{
-    constexpr std::string_view bom = "\xef\xbb\xbf";
-    return output.substr(0, bom.size()) == bom ? output.substr(bom.size()) : output;
-}
-
 std::size_t line_ends(std::string_view text)
 {
     std::size_t count = 0;
     for (const char c : text)
         count += c == '\n' ? 1U : 0U;
     return count;
+}
+
+// More than the prompt: a line past its lines, or the start of one. Counted
+// in lines, not bytes, so that a prompt written with other letters is told
+// by how it differs, not as more.
+bool past_prompt(std::string_view output, std::string_view prompt)
+{
+    const std::size_t written = line_ends(output), asked = line_ends(prompt);
+    return written > asked || (written == asked && !prompt.empty() && prompt.back() == '\n' &&
+                               !output.empty() && output.back() != '\n');
 }
 
 bool stops_the_rest(const std::vector<Fault>& faults)
@@ -128,7 +131,7 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
                 child.linger(50); // what a terminal passes on comes a moment later
             if (line_ends(child.output()) < line_ends(prompt))
                 early.push_back(prompt_late(s));
-            else if (child.waits() && shown(child.output()).size() > prompt.size())
+            else if (child.waits() && past_prompt(child.output(), prompt))
                 early.push_back(before_numbers(s));
         }
         child.send(native(d.input));
