@@ -193,10 +193,11 @@ std::string seed_line(const Asked& asked, const Settings& s)
 {
     const std::string seed = std::to_string(asked.seed);
     return say(s,
-               "random_으로 시작하는 테스트 케이스는 검사할 때마다 새로 만드는 입력이며, 이번 "
-               "시드는 {1}입니다. 같은 입력으로 다시 검사하려면 --seed={1} 옵션을 붙이세요.",
-               "The test cases named random_ are drawn anew at each check, this time from seed "
-               "{1}; --seed={1} checks with the same inputs again.",
+               "random_으로 시작하는 테스트 케이스는 검사할 때마다 입력을 새로 만듭니다.\n"
+               "이번 시드는 {1}입니다.\n"
+               "같은 입력으로 다시 검사하려면 --seed={1} 옵션을 붙이세요.",
+               "The test cases named random_ are drawn anew at each check, this time from\n"
+               "seed {1}; --seed={1} checks with the same inputs again.",
                {seed}) +
            "\n";
 }
