@@ -565,11 +565,11 @@ Fault standard_error(std::string_view expected, const Outcome& outcome, const Se
     if (outcome.errors.find("AddressSanitizer") != std::string::npos)
         text.append("\n").append(say(s,
                                      "    AddressSanitizer가 메모리를 잘못 쓰는 곳을 찾았습니다. "
-                                     "보고에서 #0으로 시작하는 줄이 그 파일과 줄 번호를 "
-                                     "가리킵니다.",
-                                     "    AddressSanitizer found a wrong use of memory: the line "
-                                     "of its report that starts with #0 names its file and "
-                                     "line."));
+                                     "보고에서 #0으로 시작하는 첫 줄이 그곳의 파일과 줄 번호를 "
+                                     "가리킵니다(-g를 붙여 컴파일했을 때).",
+                                     "    AddressSanitizer found a wrong use of memory: the first "
+                                     "line of its report that starts with #0 names the file and "
+                                     "the line (where it was compiled with -g)."));
     else if (outcome.errors.find("pause") != std::string::npos &&
              outcome.errors.find("not found") != std::string::npos)
         text.append("\n").append((
@@ -672,8 +672,10 @@ std::string legend(std::string_view report, const Settings& s)
             break;
         }
     if (report.find("\\u") != std::string_view::npos)
-        named += (named.empty() ? "" : ", ") + say(s, "\\uNNNN 보이지 않거나 표시와 헷갈리는 문자",
-                                                   "\\uNNNN a character unseen, or like a mark");
+        named += (named.empty() ? "" : ", ") +
+                 say(s, "\\uNNNN 보이지 않거나 공백이나 표시와 헷갈리는 문자",
+                     "\\uNNNN a character that is invisible, or looks "
+                     "like a space or a mark");
     return named.empty() ? "" : say(s, "표시: {1}", "Marks: {1}", {named}) + "\n";
 }
 

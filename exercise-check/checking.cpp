@@ -145,14 +145,16 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
     } else {
         // Results show before the pause: none at all means that it waits
         // for more numbers, or holds them back.
-        if (order_seen && child.output().size() <= prompt.size())
+        const std::size_t expected = prompt.size() + results.size();
+        if (order_seen && child.output().size() < expected)
             child.linger(50);
         const bool none_shown = order_seen && child.output().size() <= prompt.size();
+        const bool some_held = order_seen && child.output().size() < expected;
         child.send(native("\n"));
         const bool still_waits = child.waits();
         // One that ends at the pause's Enter was in its pause, its results
-        // held back: what it wrote in the end tells.
-        results_late = none_shown && !still_waits;
+        // (all, or their last part) held back: what it wrote in the end tells.
+        results_late = some_held && !still_waits;
         if (none_shown && still_waits)
             early.push_back(reads_past_input(s));
         else if (still_waits) {
