@@ -440,6 +440,11 @@ void Process::start(const std::string& path)
     if (input == Input::terminal)
         posix_spawn_file_actions_adddup2(actions, 1, 0);
     posix_spawn_file_actions_adddup2(actions, err[1].get(), 2);
+    // The three streams and nothing more: a descriptor this process was
+    // given open (a file, the user's terminal) is not the program's to use.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(actions, 3);
+#endif
 
     struct Attributes {
         posix_spawnattr_t attributes;
@@ -463,6 +468,9 @@ void Process::start(const std::string& path)
 #ifdef POSIX_SPAWN_SETSID
     if (session)
         flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID;
+#endif
+#ifdef POSIX_SPAWN_CLOEXEC_DEFAULT
+    flags |= POSIX_SPAWN_CLOEXEC_DEFAULT; // macOS's way to the same
 #endif
     posix_spawnattr_setpgroup(attributes, 0);
     posix_spawnattr_setflags(attributes, flags);

@@ -242,6 +242,26 @@ TEST(runner, leaves_no_descriptor_open_when_a_start_fails)
 #endif
 
 #ifndef _WIN32
+// A descriptor left open here without close-on-exec (the user's terminal,
+// a file a shell opened) reaches no program started, however started.
+TEST(runner, gives_a_program_no_descriptor_but_its_streams)
+{
+    const int extra = dup(STDERR_FILENO); // dup() leaves close-on-exec off
+    ASSERT_GE(extra, 3);
+    const Options ways[] = {{},
+                            {.output = Output::terminal, .isolated = true},
+                            {.input = Input::terminal, .output = Output::terminal}};
+    for (const Options& way : ways) {
+        SCOPED_TRACE(way.isolated                   ? "exercise-check's"
+                     : way.input == Input::terminal ? "typed on a terminal"
+                                                    : "pipes");
+        runner::Process program(acts, acting("descriptors", way));
+        const runner::Outcome outcome = program.finish();
+        EXPECT_EQ(outcome.output.substr(0, outcome.output.find_first_of("\r\n")), "0");
+    }
+    close(extra);
+}
+
 void marker(int) {}
 
 // Ignoring SIGPIPE is the choice of the process that runs programs, made

@@ -168,6 +168,12 @@ int main()
         char key = 0;
         if (terminal < 0 || read(terminal, &key, 1) < 0)
             return 1;
+    } else if (strcmp(act, "descriptors") == 0) {
+        // How many it holds beside its three streams.
+        int others = 0;
+        for (int fd = 3; fd < 1024; ++fd)
+            others += fcntl(fd, F_GETFD) != -1 ? 1 : 0;
+        printf("%d\n", others);
 #endif
     } else if (strcmp(act, "slow") == 0) {
         // An answer after a second and more of thought, then the pause.
