@@ -132,6 +132,15 @@ std::vector<Case> cases()
                         "번호:3  합계:0  평균:0.00  석차:1\n"
                         "번호:4  합계:0  평균:0.00  석차:1\n"
                         "번호:5  합계:0  평균:0.00  석차:1\n"},
+        // totals a point apart whose averages round alike, scores beyond a
+        // char's and a short's, and a number written with leading zeros
+        {"scoresheet", "close_totals_wide_scores",
+         "84 84 84\n83 84 84\n200 10 10\n40000 1 1\n085 83 84\n\n",
+         score_prompt + "번호:1  합계:252  평균:84.00  석차:2\n"
+                        "번호:2  합계:251  평균:83.67  석차:4\n"
+                        "번호:3  합계:220  평균:73.33  석차:5\n"
+                        "번호:4  합계:40002  평균:13334.00  석차:1\n"
+                        "번호:5  합계:252  평균:84.00  석차:2\n"},
         {"scoresheet", "totals_beyond_32_bits",
          "2147483647 2147483647 2147483647 -2147483648 -2147483648 -2147483648 0 0 0 0 0 0 "
          "0000000000000000000000000000000000000000000000000000000000000000000000000002147483647 "
@@ -169,6 +178,7 @@ std::vector<Case> cases()
         {"trimavg", "repeated_extremes", "100 50 100 0 50 0 60 70 80 90\n\n",
          trim_head + "100 50 100  0 50  0 60 70 80 90 \n" + trim_tail +
              "평균 : 62.50, 합계:600 \n"},
+        {"trimavg", "leading_zeros", "070 080 090 060 100 050 085 095 075 065\n\n", trim_out},
         {"trimavg", "ten_equal", "80 80 80 80 80 80 80 80 80 80\n\n",
          trim_head + "80 80 80 80 80 80 80 80 80 80 \n" + trim_tail + "평균 : 80.00, 합계:800 \n"},
         // the bounds themselves, which the search for the extremes starts from
@@ -212,6 +222,8 @@ std::vector<Case> cases()
         {"quadsum", "no_multiple", "1 2 3 5 6 7 9 10 11 13\n\n", quad_prompt + "의 합 : 0\n"},
         {"quadsum", "zero_and_negatives", "0 -8 -6 -4 1 2 3 5 7 -12\n\n",
          quad_prompt + "0 -8 -4 -12 의 합 : -24\n"},
+        {"quadsum", "leading_zeros", "08 012 010 4 1 2 3 5 6 7\n\n",
+         quad_prompt + "8 12 4 의 합 : 24\n"},
         {"quadsum", "repeated_value", "4 1 1 1 4 1 1 1 1 1\n\n", quad_prompt + "4 4 의 합 : 8\n"},
         // the limits of 32 bits, with a sum inside them
         {"quadsum", "limits", "2147483644 -2147483648 2147483647 -2147483647 0 0 0 0 0 0\n\n",
