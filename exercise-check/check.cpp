@@ -125,7 +125,8 @@ std::string render(std::string_view bytes, Encoding from, bool marks, std::strin
     return shown;
 }
 
-// How many columns a terminal gives `shown`, in the report's encoding.
+} // namespace
+
 std::size_t columns(std::string_view shown)
 {
     if (build_encoding == Encoding::cp949)
@@ -147,6 +148,8 @@ std::size_t columns(std::string_view shown)
     }
     return width;
 }
+
+namespace {
 
 struct Line {
     std::string_view text; // without its line end
@@ -706,10 +709,14 @@ Fault pause_too_long(const Settings& s)
     return {"pause-too-long",
             s.reads_numbers
                 ? say(s,
-                      "Enter를 한 번 누른 뒤에도 끝나지 않고 한 줄을 더 기다렸습니다. 수를 읽는 "
-                      "문제에서는 끝의 getchar()가 두 번이면 됩니다.",
-                      "It waited for one more line after Enter. Where the numbers are read, the "
-                      "pause is two getchar() at the end.")
+                      "Enter를 한 번 누른 뒤에도 끝나지 않고 한 줄을 더 기다렸습니다. 수를 "
+                      "scanf나 cin으로 읽었다면 끝의 getchar()는 두 번이면 됩니다(첫 번째가 "
+                      "마지막 수 뒤의 Enter를 읽습니다). fgets처럼 줄 끝까지 읽었다면 한 번이면 "
+                      "됩니다.",
+                      "It waited for one more line after Enter. Where the numbers are read with "
+                      "scanf or cin, the pause is two getchar() at the end (the first takes the "
+                      "Enter after the last number); where they are read with fgets, which takes "
+                      "the line end, one.")
                 : say(s,
                       "Enter를 한 번 누른 뒤에도 끝나지 않고 한 줄을 더 기다렸습니다. 수를 읽지 "
                       "않는 문제에서는 끝의 getchar()가 한 번이면 됩니다.",

@@ -56,5 +56,8 @@ std::string visible(std::string_view bytes, const Settings& settings, std::strin
 // encodings it is, with any other byte as \xNN.
 std::string shown_name(std::string_view name);
 
+// How many columns a terminal gives `shown`, in the report's encoding.
+std::size_t columns(std::string_view shown);
+
 // The line that names each mark that `report` uses, or nothing.
 std::string legend(std::string_view report, const Settings& settings);

@@ -90,24 +90,28 @@ std::string typed_lines(const Result& r, const Settings& s)
            visible(native(r.typed), as_typed, "    ") + "\n";
 }
 
-// The names of cases that failed alike, as many a line as an 80-column
-// terminal holds after a heading `start` columns wide.
-std::string names_of(const std::vector<const Result*>& results, std::size_t start)
+// A heading that lists names, broken after a comma wherever it would pass
+// 78 columns, so that an 80-column terminal shows it as written.
+std::string wrapped(const std::string& heading)
 {
-    std::string names;
-    std::size_t column = start;
-    for (const Result* r : results) {
-        if (!names.empty() && column + 2 + r->name.size() > 78) {
-            names += ",\n    ";
+    std::string lines;
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < heading.size();) {
+        std::size_t end = heading.find(", ", at);
+        end = end == std::string::npos ? heading.size() : end + 1;
+        const std::string piece = heading.substr(at, end - at);
+        if (column > 0 && column + 1 + columns(piece) > 78) {
+            lines += "\n    ";
             column = 4;
-        } else if (!names.empty()) {
-            names += ", ";
-            column += 2;
+        } else if (column > 0) {
+            lines += " ";
+            ++column;
         }
-        names += r->name;
-        column += r->name.size();
+        lines += piece;
+        column += columns(piece);
+        at = end == heading.size() ? end : end + 1;
     }
-    return names;
+    return lines;
 }
 
 // The failed cases of one group, those that share their faults told once.
@@ -136,11 +140,14 @@ std::string details(const Checked& c, Group group, const Settings& s)
     std::string shown;
     for (std::size_t i = 0; i < blocks.size() && i < blocks_shown; ++i) {
         const std::vector<const Result*>& results = blocks[i].results;
-        const std::string names = names_of(results, s.language == Language::korean ? 6 : 8);
-        shown += results.size() == 1 ? say(s, "실패: {1}", "FAILED: {1}", {names})
-                                     : say(s, "실패: {1}(테스트 케이스 {2}개, 모두 같은 잘못)",
-                                           "FAILED: {1} ({2} test cases, all with the same fault)",
-                                           {names, std::to_string(results.size())});
+        std::string names;
+        for (const Result* r : results)
+            names += (names.empty() ? "" : ", ") + r->name;
+        shown += wrapped(results.size() == 1
+                             ? say(s, "실패: {1}", "FAILED: {1}", {names})
+                             : say(s, "실패: {1}(테스트 케이스 {2}개, 모두 같은 잘못)",
+                                   "FAILED: {1} ({2} test cases, all with the same fault)",
+                                   {names, std::to_string(results.size())}));
         shown.append("\n").append(typed_lines(*results.front(), s));
         for (const Fault& f : results.front()->faults)
             shown += "  " + f.text + "\n";
