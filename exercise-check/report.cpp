@@ -100,7 +100,8 @@ std::string wrapped(const std::string& heading)
         std::size_t end = heading.find(", ", at);
         end = end == std::string::npos ? heading.size() : end + 1;
         const std::string piece = heading.substr(at, end - at);
-        if (column > 0 && column + 1 + columns(piece) > 78) {
+        const std::size_t width = columns(piece);
+        if (column > 0 && column + 1 + width > 78) {
             lines += "\n    ";
             column = 4;
         } else if (column > 0) {
@@ -108,7 +109,7 @@ std::string wrapped(const std::string& heading)
             ++column;
         }
         lines += piece;
-        column += columns(piece);
+        column += width;
         at = end == heading.size() ? end : end + 1;
     }
     return lines;
