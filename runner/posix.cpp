@@ -310,11 +310,11 @@ void watch_over_children()
 #ifdef __linux__
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 #endif
-    struct sigaction ending {};
+    struct sigaction ending = {};
     ending.sa_handler = end_runs_and_die;
     ending.sa_mask = ending_signals();
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction was {};
+        struct sigaction was = {};
         // A signal ignored from the start, as nohup leaves SIGHUP, stays ignored.
         if (sigaction(number, nullptr, &was) == 0 && was.sa_handler != SIG_IGN)
             sigaction(number, &ending, nullptr);
@@ -383,7 +383,7 @@ void Process::start(const std::string& path)
     // this terminal, not the one this process may have.
     const bool session = options_.isolated || input == Input::terminal;
     if (options_.sigpipe_ignored) {
-        struct sigaction was {};
+        struct sigaction was = {};
         if (sigaction(SIGPIPE, nullptr, &was) != 0 || was.sa_handler != SIG_IGN)
             throw std::logic_error("SIGPIPE ignored for a program needs it ignored here first");
     }

@@ -36,6 +36,8 @@ public:
     }
     Pids(const Pids&) = delete;
     Pids& operator=(const Pids&) = delete;
+    // For the program's environment.
+    std::string setting() const { return "PIDS=" + name_; }
     ~Pids()
     {
 #ifdef __linux__
@@ -46,12 +48,6 @@ public:
                 kill(static_cast<pid_t>(pid), SIGKILL);
 #endif
         std::remove(name_.c_str());
-    }
-
-    // For the program's environment.
-    std::string setting() const
-    {
-        return "PIDS=" + name_;
     }
 
     std::vector<long> read() const

@@ -268,8 +268,7 @@ void marker(int) {}
 // in its main, not the runner's.
 TEST(runner, leaves_sigpipe_as_it_was)
 {
-    struct sigaction mine {
-    }, was{}, after{};
+    struct sigaction mine = {}, was = {}, after = {};
     mine.sa_handler = marker;
     sigaction(SIGPIPE, &mine, &was);
     {
