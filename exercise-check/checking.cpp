@@ -119,6 +119,7 @@ constexpr bool reading_is_told = false;
 std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, const Settings& s)
 {
     const std::string prompt = in_checked(d.prompt, s), results = in_checked(d.results, s);
+    const std::size_t expected = prompt.size() + results.size();
     Child child(file, s.time_limit_s * 1000);
     std::vector<Fault> early, late;
     // Where each line shows as it is written and the system tells a read,
@@ -136,7 +137,7 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
         }
         child.send(native(d.input));
     }
-    child.await(prompt.size() + results.size());
+    child.await(expected);
     bool ended_at_once = false, results_late = false;
     if (child.stopped()) {
         // the time limit, or the output limit, says it all
@@ -145,7 +146,6 @@ std::vector<Fault> run_dialogue(const std::string& file, const Dialogue& d, cons
     } else {
         // Results show before the pause: none at all means that it waits
         // for more numbers, or holds them back.
-        const std::size_t expected = prompt.size() + results.size();
         if (order_seen && child.output().size() < expected)
             child.linger(50);
         const bool none_shown = order_seen && child.output().size() <= prompt.size();

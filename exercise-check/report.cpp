@@ -11,6 +11,8 @@ constexpr std::size_t blocks_shown = 3; // of the faults told in full; the rest 
 struct Count {
     std::size_t total = 0, passed = 0, failed = 0, not_run = 0;
     const Result* first = nullptr; // the first that failed
+    // Every one of them run, and passed: the verdict.
+    bool all_passed() const { return failed == 0 && not_run == 0; }
 };
 
 Count count(const Checked& c, Group group)
@@ -51,7 +53,7 @@ std::string tally(const Count& n, const Settings& s)
 {
     const std::string total = std::to_string(n.total), failed = std::to_string(n.failed),
                       not_run = std::to_string(n.not_run);
-    if (n.failed == 0 && n.not_run == 0)
+    if (n.all_passed())
         return say(s, "테스트 케이스 {1}개를 모두 통과했습니다.", "all {1} test cases passed.",
                    {total});
     if (n.not_run == 0 && n.failed == n.total)
@@ -68,7 +70,7 @@ std::string tally(const Count& n, const Settings& s)
 std::string verdict(const Checked& c, const Asked& asked, const Settings& s, bool last)
 {
     const Count n = count(c, Group::exercise);
-    if (n.failed == 0 && n.not_run == 0)
+    if (n.all_passed())
         return say(s, "통과: {1} 문제의 {2}", "PASS: the exercise {1}: {2}",
                    {asked.exercise.program, tally(n, s)});
     std::string line = say(s, "실패: {1} 문제의 {2}", "FAIL: the exercise {1}: {2}",
@@ -225,7 +227,7 @@ std::string report_one(const Checked& c, const Asked& asked, const Settings& s)
                    {shown_name(c.file), c.cannot}) +
                "\n" + c.hint + (c.hint.empty() ? "" : "\n");
     const Count n = count(c, Group::exercise);
-    const bool failed = n.failed > 0 || n.not_run > 0;
+    const bool failed = !n.all_passed();
     std::string shown = verdict(c, asked, s, false) + "\n";
     if (failed)
         shown.append("\n").append(details(c, Group::exercise, s));
@@ -242,7 +244,7 @@ std::string one_line(const Checked& c, const Settings& s)
     if (!c.cannot_code.empty())
         return say(s, "검사하지 못함: {1}: {2}", "ERROR: {1}: {2}", {file, c.cannot});
     const Count n = count(c, Group::exercise);
-    if (n.failed == 0 && n.not_run == 0)
+    if (n.all_passed())
         return say(s, "통과: {1}: {2}", "PASS: {1}: {2}", {file, tally(n, s)});
     std::string line = say(s, "실패: {1}: {2}", "FAIL: {1}: {2}", {file, tally(n, s)});
     if (n.first != nullptr)
@@ -260,7 +262,7 @@ std::string report_several(const std::vector<Checked>& all, const Asked& asked, 
         const Count n = count(c, Group::exercise);
         if (!c.cannot_code.empty())
             ++not_checked;
-        else if (n.failed == 0 && n.not_run == 0)
+        else if (n.all_passed())
             ++good;
         else {
             ++bad;
@@ -349,8 +351,7 @@ std::string json_lines(const Checked& c, const Asked& asked)
         lines += "]}\n";
     }
     const Count own = count(c, Group::exercise), project = count(c, Group::project);
-    return lines + head + ",\"result\":\"" +
-           (own.failed == 0 && own.not_run == 0 ? "pass" : "fail") +
+    return lines + head + ",\"result\":\"" + (own.all_passed() ? "pass" : "fail") +
            "\",\"seed\":" + std::to_string(asked.seed) + ",\"exercise_cases\":" + json_count(own) +
            ",\"project_cases\":" + json_count(project) + "}\n";
 }
@@ -378,7 +379,7 @@ int status_of(const std::vector<Checked>& all)
         if (!c.cannot_code.empty())
             return 2;
         const Count n = count(c, Group::exercise);
-        if (n.failed > 0 || n.not_run > 0)
+        if (!n.all_passed())
             status = 1;
     }
     return status;
